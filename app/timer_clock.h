@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ykt {
+
+class Control;
+
+// The timers of every loaded form on one virtual clock (milliseconds). The
+// desktop advances it from a monotonic clock; tests advance it by hand.
+//
+// A started timer first falls due one interval after it was started, then
+// every interval. Timers that fall due at the same moment tick in a fixed
+// order: the form loaded first before the others, and within a form the
+// timer listed first in its design first. A host that falls behind gets one
+// tick per late timer, not one for every interval it missed.
+class TimerClock {
+public:
+    std::int64_t now() const { return now_; }
+
+    // Starting a timer that runs keeps its countdown.
+    void start(Control& timer);
+    void stop(Control& timer);
+    bool running(const Control& timer) const;
+
+    // The next timer due at or before `until`, in tick order; the clock stands
+    // at its due time. Null when none is due: the clock then stands at `until`.
+    Control* takeDue(std::int64_t until);
+    std::optional<std::int64_t> nextDue() const;
+
+private:
+    struct Entry {
+        Control* timer;
+        std::int64_t due;
+    };
+    std::vector<Entry> entries_;
+    std::int64_t now_ = 0;
+};
+
+}  // namespace ykt
