@@ -7,8 +7,8 @@
 
 namespace ykt {
 
-Registry::Registry(std::string appFolder, WindowHost& host, SoundPlayer& player, MessageBoxes& boxes)
-    : appFolder_(std::move(appFolder)), host_(host), boxes_(boxes), sound_(appFolder_, player) {}
+Registry::Registry(std::string appFolder, Services services)
+    : appFolder_(std::move(appFolder)), services_(services), host_(services.host), sound_(appFolder_, services.sound) {}
 
 Registry::~Registry() {
     // Forms go before the clock they registered their timers with.
@@ -172,7 +172,7 @@ void Registry::requestExit(int exitCode) {
 // A design that cannot be read is reported and the program goes on without
 // that screen; any other failure inside a handler is reported and ends the program.
 void Registry::fail(const std::exception& error, bool fatal) {
-    boxes_.show(error.what(), BoxStyle::Error, "");
+    services_.boxes.show(error.what(), BoxStyle::Error, "");
     if (fatal) requestExit(1);
 }
 

@@ -29,7 +29,7 @@ using ScreenFactory = std::function<std::unique_ptr<Screen>(Registry&)>;
 // modal message box) is dropped.
 class Registry {
 public:
-    Registry(std::string appFolder, WindowHost& host, SoundPlayer& player, MessageBoxes& boxes);
+    Registry(std::string appFolder, Services services);
     ~Registry();
 
     void add(std::string kind, ScreenFactory factory);
@@ -50,7 +50,9 @@ public:
     // Ends the program once the running event is handled.
     void requestExit(int exitCode);
     SoundService& sound() { return sound_; }
-    MessageBoxes& boxes() { return boxes_; }
+    MessageBoxes& boxes() { return services_.boxes; }
+    Presentations& presentations() { return services_.presentations; }
+    Browser& browser() { return services_.browser; }
     const std::string& appFolder() const { return appFolder_; }
 
     // --- events from the desktop (pixel places in the design's client area)
@@ -100,8 +102,8 @@ private:
     void event(F&& body);
 
     std::string appFolder_;
+    Services services_;
     WindowHost& host_;
-    MessageBoxes& boxes_;
     SoundService sound_;
     TimerClock clock_;
     std::map<std::string, Entry, std::less<>> entries_;

@@ -47,6 +47,31 @@ public:
     virtual BoxAnswer show(const std::string& text, BoxStyle style, const std::string& title) = 0;
 };
 
+// Opens a slide presentation as a slide show in the system's presentation
+// application, without waiting for it. Throws std::runtime_error with a
+// readable reason when no presentation application can be started.
+class Presentations {
+public:
+    virtual ~Presentations() = default;
+    virtual void openSlideShow(const std::string& path) = 0;
+};
+
+// Opens an address in the system's browser; the result is not looked at.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void open(const std::string& address) = 0;
+};
+
+// The outside services the core and the screens call.
+struct Services {
+    WindowHost& host;
+    SoundPlayer& sound;
+    MessageBoxes& boxes;
+    Presentations& presentations;
+    Browser& browser;
+};
+
 inline constexpr const char* kApplicationTitle = "YKT";
 
 }  // namespace ykt

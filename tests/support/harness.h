@@ -13,7 +13,8 @@
 namespace ykt::test {
 
 struct Harness {
-    explicit Harness(std::string appFolder) : registry(std::move(appFolder), host, sound, boxes) {}
+    explicit Harness(std::string appFolder)
+        : registry(std::move(appFolder), Services{host, sound, boxes, presentations, browser}) {}
 
     // Moves the pointer to a place in twips of a screen's client area.
     void move(std::string_view screen, double xTw, double yTw) { registry.pointerMove(screen, xTw / 15, yTw / 15); }
@@ -45,6 +46,8 @@ struct Harness {
     RecordingHost host;
     RecordingSoundPlayer sound;
     ScriptedBoxes boxes;
+    RecordingPresentations presentations;
+    RecordingBrowser browser;
     Registry registry;
 };
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,24 @@ public:
     }
     std::vector<Box> shown;
     std::deque<BoxAnswer> answers;
+};
+
+// Keeps each presentation asked for; fails like a desktop without a
+// presentation application when `failWith` is set.
+class RecordingPresentations : public Presentations {
+public:
+    void openSlideShow(const std::string& path) override {
+        if (!failWith.empty()) throw std::runtime_error(failWith);
+        opened.push_back(path);
+    }
+    std::vector<std::string> opened;
+    std::string failWith;
+};
+
+class RecordingBrowser : public Browser {
+public:
+    void open(const std::string& address) override { opened.push_back(address); }
+    std::vector<std::string> opened;
 };
 
 }  // namespace ykt::test
