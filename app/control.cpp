@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "events.h"
 #include "form.h"
 #include "twips.h"
 
@@ -73,11 +74,54 @@ void Control::setText(const std::string& text) {
     if (text_ == text) return;
     text_ = text;
     changed();
+    if (design_.kind == ControlKind::TextBox) form_.raise(*this, Event::Change);
 }
 
 void Control::setValue(bool value) {
     if (value_ == value) return;
     value_ = value;
+    if (value && design_.kind == ControlKind::OptionButton) form_.clearOtherOptions(*this);
+    changed();
+}
+
+void Control::addColumn(const std::string& text, double width) {
+    columns_.push_back({text, width});
+    changed();
+}
+
+int Control::addRow(const std::string& text) {
+    rows_.push_back({text, {}});
+    changed();
+    return static_cast<int>(rows_.size()) - 1;
+}
+
+void Control::removeRow(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    rows_.erase(rows_.begin() + row);
+    if (selectedRow_ == row)
+        selectedRow_ = -1;
+    else if (selectedRow_ > row)
+        --selectedRow_;
+    if (rowToShow_ >= static_cast<int>(rows_.size())) rowToShow_ = -1;
+    changed();
+}
+
+ListRow& Control::row(int row) { return rows_.at(static_cast<std::size_t>(row)); }
+
+void Control::setRow(int row, const ListRow& value) {
+    rows_.at(static_cast<std::size_t>(row)) = value;
+    changed();
+}
+
+void Control::setSelectedRow(int row) {
+    if (row < -1 || row >= static_cast<int>(rows_.size())) return;
+    selectedRow_ = row;
+    changed();
+}
+
+void Control::ensureVisible(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    rowToShow_ = row;
     changed();
 }
 

@@ -1,13 +1,26 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "design.h"
 
 namespace ykt {
 
 class Form;
+
+// A row of a list view in report view: its text and three sub-items.
+struct ListRow {
+    std::string text;
+    std::array<std::string, 3> subItems;
+};
+
+struct ListColumn {
+    std::string text;
+    double width = 0;  // twips
+};
 
 // One control of a loaded form: its stored settings and the run-time changes
 // that handlers make, which end with the form.
@@ -40,10 +53,25 @@ public:
     const std::optional<PictureRef>& picture() const { return picture_; }
     void setPicture(const std::optional<PictureRef>& picture);
 
+    // Text box: writing a different text raises its Change event, as typing does.
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
+    // Option button: choosing one clears the other options of its container.
     bool value() const { return value_; }
     void setValue(bool value);
+
+    // List view (rows counted from 0; -1: no row).
+    const std::vector<ListColumn>& columns() const { return columns_; }
+    void addColumn(const std::string& text, double width);
+    const std::vector<ListRow>& rows() const { return rows_; }
+    int addRow(const std::string& text);  // at the end; returns its index
+    void removeRow(int row);
+    ListRow& row(int row);
+    void setRow(int row, const ListRow& value);
+    int selectedRow() const { return selectedRow_; }
+    void setSelectedRow(int row);  // selects only: no ItemClick
+    void ensureVisible(int row);
+    int rowToShow() const { return rowToShow_; }
 
 private:
     void changed();
@@ -59,6 +87,10 @@ private:
     std::optional<PictureRef> picture_;
     std::string text_;
     bool value_;
+    std::vector<ListColumn> columns_;
+    std::vector<ListRow> rows_;
+    int selectedRow_ = -1;
+    int rowToShow_ = -1;
 };
 
 }  // namespace ykt

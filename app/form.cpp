@@ -104,3 +104,18 @@ void Form::timerSwitched(Control& timer) {
 }
 
 }  // namespace ykt
+
+namespace ykt {
+
+void Form::raise(Control& control, Event event) {
+    if (events_) events_->raise(control, event);
+}
+
+void Form::clearOtherOptions(Control& chosen) {
+    for (int i : children(chosen.container())) {
+        Control& other = *controls_[i];
+        if (&other != &chosen && other.kind() == ControlKind::OptionButton) other.setValue(false);
+    }
+}
+
+}  // namespace ykt

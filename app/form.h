@@ -9,10 +9,19 @@
 
 #include "control.h"
 #include "design.h"
+#include "events.h"
 
 namespace ykt {
 
 class TimerClock;
+
+// Receives the events that a control raises by itself when a handler writes
+// it (a text box's Change).
+class ControlEvents {
+public:
+    virtual ~ControlEvents() = default;
+    virtual void raise(Control& control, Event event) = 0;
+};
 
 // The loaded form of a screen: the window's state and its controls, built from
 // the design state at load and thrown away at unload.
@@ -60,6 +69,10 @@ public:
 
     // Called by a timer control when its Enabled setting changes.
     void timerSwitched(Control& timer);
+    // Called by controls that raise events of their own.
+    void setControlEvents(ControlEvents* sink) { events_ = sink; }
+    void raise(Control& control, Event event);
+    void clearOtherOptions(Control& chosen);
 
 private:
     Control* hitIn(int container, double x, double y);
@@ -75,6 +88,7 @@ private:
     double left_;
     double top_;
     std::uint64_t revision_ = 0;
+    ControlEvents* events_ = nullptr;
 };
 
 }  // namespace ykt

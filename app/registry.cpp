@@ -7,6 +7,12 @@
 
 namespace ykt {
 
+namespace {
+
+bool takesPointer(const Form* f) { return f && f->visible() && f->enabled(); }
+
+}  // namespace
+
 Registry::Registry(std::string appFolder, Services services)
     : appFolder_(std::move(appFolder)), services_(services), host_(services.host), sound_(appFolder_, services.sound) {}
 
@@ -62,6 +68,7 @@ Form& Registry::load(const std::string& kind, Entry& e) {
     ScreenDesign design = loadDesignFile(appFolder_ + "/designs/" + kind + ".json");
     if (design.kind != kind) throw DesignError(appFolder_ + "/designs/" + kind + ".json: holds the design of \"" + design.kind + "\"");
     e.form = std::make_unique<Form>(std::move(design), clock_, ++loads_);
+    e.form->setControlEvents(this);
     host_.createWindow(*e.form);
     EventArgs args;
     run(object, "", Event::Load, args);
@@ -231,12 +238,6 @@ Control* Registry::target(Entry& e, double xPx, double yPx, EventArgs& args) {
     return t;
 }
 
-namespace {
-
-bool takesPointer(const Form* f) { return f && f->visible() && f->enabled(); }
-
-}  // namespace
-
 void Registry::pointerMove(std::string_view kind, double xPx, double yPx, int button, int shift) {
     event([&] {
         Entry* e = &entry(kind);
@@ -321,6 +322,43 @@ void Registry::closeRequested(std::string_view kind) {
         Form* f = loadedForm(kind);
         if (!f || !f->design().controlBox) return;
         unload(kind);
+    });
+}
+
+void Registry::raise(Control& control, Event event) {
+    EventArgs args;
+    run(screen(control.form().kind()), control.name(), event, args);
+}
+
+// The control of a real widget, when its screen takes input now.
+Control* Registry::widgetControl(std::string_view kind, std::string_view control) {
+    Form* f = loadedForm(kind);
+    if (!takesPointer(f)) return nullptr;
+    Control* c = f->find(control);
+    return c && c->enabled() && f->shownOnScreen(*c) ? c : nullptr;
+}
+
+void Registry::textTyped(std::string_view kind, std::string_view control, const std::string& text) {
+    event([&] {
+        if (Control* c = widgetControl(kind, control)) c->setText(text);
+    });
+}
+
+void Registry::itemClicked(std::string_view kind, std::string_view control, int row) {
+    event([&] {
+        Control* c = widgetControl(kind, control);
+        if (!c || row < 0 || row >= static_cast<int>(c->rows().size())) return;
+        c->setSelectedRow(row);
+        EventArgs args;
+        args.item = row;
+        const std::string name = c->name();
+        run(screen(kind), name, Event::ItemClick, args);
+    });
+}
+
+void Registry::optionChosen(std::string_view kind, std::string_view control) {
+    event([&] {
+        if (Control* c = widgetControl(kind, control)) c->setValue(true);
     });
 }
 

@@ -27,10 +27,10 @@ using ScreenFactory = std::function<std::unique_ptr<Screen>(Registry&)>;
 // runs to its end, then queued activations run, then the program ends if no
 // screen is visible. An event that arrives while another runs (from inside a
 // modal message box) is dropped.
-class Registry {
+class Registry : private ControlEvents {
 public:
     Registry(std::string appFolder, Services services);
-    ~Registry();
+    ~Registry() override;
 
     void add(std::string kind, ScreenFactory factory);
     bool has(std::string_view kind) const;
@@ -63,6 +63,11 @@ public:
     void pointerLeft(std::string_view kind);
     void activated(std::string_view kind);
     void closeRequested(std::string_view kind);
+    // Real widgets: the visitor typed into a text box, clicked a list row,
+    // chose an option button.
+    void textTyped(std::string_view kind, std::string_view control, const std::string& text);
+    void itemClicked(std::string_view kind, std::string_view control, int row);
+    void optionChosen(std::string_view kind, std::string_view control);
     void advanceTo(std::int64_t ms);
 
     // --- state the desktop paints from
@@ -94,6 +99,8 @@ private:
     void run(Screen& screen, std::string_view control, Event event, EventArgs& args);
     void dispatchPointer(Entry& e, Control* target, Event event, EventArgs& args);
     Control* target(Entry& e, double xPx, double yPx, EventArgs& args);
+    void raise(Control& control, Event event) override;
+    Control* widgetControl(std::string_view kind, std::string_view control);
     void makeActive(const std::string& kind);
     void activateFrontmost();
     void endProgram(int exitCode);
