@@ -9,9 +9,17 @@ packages=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   nlohmann-json3-dev
+  # the user database: SQLite and libsodium for the password hashes
+  libsqlite3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # sound and video through Qt Multimedia's GStreamer backend
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
+  # the video windows: MPEG-1 program streams (demuxer in -bad, decoders in -ugly and
+  # -libav) and ffmpeg, which writes the placeholder videos at build time
+  gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav ffmpeg
+  # the Flash player: Ruffle (from npm at build time) in a web engine view, fed over
+  # HTTP on the loopback interface
+  qt6-webengine-dev qt6-httpserver-dev nodejs
   # fonts able to shape Arabic
   fonts-dejavu-core fonts-noto-core
   # real-window tests: display, window manager, pointer, screenshots, sound capture
@@ -24,6 +32,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm comes inside some builds of nodejs, and as a package of its own beside Debian's.
+command -v npm >/dev/null || missing+=(npm)
 
 if ((${#missing[@]})); then
   sudo=""
