@@ -9,6 +9,8 @@ packages=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   nlohmann-json3-dev
+  # the desktop host keeps windows off the taskbar through XCB
+  libxcb1-dev
   # the user database: SQLite and libsodium for the password hashes
   libsqlite3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -24,6 +26,9 @@ packages=(
   fonts-dejavu-core fonts-noto-core
   # real-window tests: display, window manager, pointer, screenshots, sound capture
   xvfb openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
+  # the sanitizer build and the fuzz targets: clang with its sanitizer and libFuzzer
+  # runtimes, and the symbolizer for readable reports
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

@@ -1,0 +1,81 @@
+#include "desktop.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <stdexcept>
+
+#include "registry.h"
+#include "screen_window.h"
+#include "twips.h"
+
+namespace ykt::platform {
+
+namespace {
+
+QRect displayRect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, kDesignWidthPx, kDesignHeightPx);
+}
+
+}  // namespace
+
+Desktop::Desktop(QString appFolder)
+    : appFolder_(std::move(appFolder)), area_(displayRect()), clock_([this] { deliver([](Registry&) {}); }) {}
+
+Desktop::~Desktop() {
+    for (auto& [form, window] : windows_) delete window;
+    // Windows of unloaded forms were handed to deleteLater.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int Desktop::run(Registry& registry, const std::string& firstKind) {
+    registry_ = &registry;
+    deliver([&](Registry& r) { r.start(firstKind); });
+    if (!registry.ended()) QApplication::exec();
+    return registry.exitCode();
+}
+
+void Desktop::deliver(const std::function<void(Registry&)>& call) {
+    if (!registry_ || registry_->ended()) return;
+    registry_->advanceTo(clock_.now());
+    call(*registry_);
+    refresh();
+    clock_.arm(*registry_);
+}
+
+void Desktop::refresh() {
+    for (auto& [form, window] : windows_) window->refresh(*registry_);
+}
+
+ScreenWindow& Desktop::windowOf(const Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) throw std::logic_error("the form " + form.kind() + " has no window");
+    return *it->second;
+}
+
+void Desktop::createWindow(Form& form) { windows_.emplace(&form, new ScreenWindow(*this, form)); }
+
+void Desktop::destroyWindow(Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    ScreenWindow* window = it->second;
+    windows_.erase(it);
+    window->forgetForm();
+    // The window may be the one whose close box is being handled right now.
+    window->deleteLater();
+}
+
+void Desktop::showWindow(Form& form) {
+    ScreenWindow& window = windowOf(form);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void Desktop::moveWindow(Form& form) { windowOf(form).place(); }
+
+std::uintptr_t Desktop::windowHandle(Form& form) { return static_cast<std::uintptr_t>(windowOf(form).winId()); }
+
+void Desktop::programEnded() { QCoreApplication::quit(); }
+
+}  // namespace ykt::platform

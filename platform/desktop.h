@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "design_area.h"
+#include "real_clock.h"
+#include "services.h"
+
+namespace ykt {
+class Registry;
+}
+
+namespace ykt::platform {
+
+class ScreenWindow;
+
+// The desktop side of the core: a window per loaded form, and the one door
+// through which the windows and the clock call into the registry.
+class Desktop : public WindowHost {
+public:
+    explicit Desktop(QString appFolder);
+    ~Desktop() override;
+
+    // Shows the first screen and runs until no screen is visible; returns the exit code.
+    int run(Registry& registry, const std::string& firstKind);
+
+    // Brings the core's clock up to date, makes the call, then repaints what
+    // changed and sets the clock's timer again.
+    void deliver(const std::function<void(Registry&)>& call);
+    const Registry* registry() const { return registry_; }
+
+    const DesignArea& area() const { return area_; }
+    const QString& appFolder() const { return appFolder_; }
+
+    void createWindow(Form& form) override;
+    void destroyWindow(Form& form) override;
+    void showWindow(Form& form) override;
+    void moveWindow(Form& form) override;
+    std::uintptr_t windowHandle(Form& form) override;
+    void programEnded() override;
+
+private:
+    ScreenWindow& windowOf(const Form& form);
+    void refresh();
+
+    QString appFolder_;
+    DesignArea area_;
+    Registry* registry_ = nullptr;
+    RealClock clock_;
+    std::map<const Form*, ScreenWindow*> windows_;
+};
+
+}  // namespace ykt::platform

@@ -1,0 +1,157 @@
+#include "form_painter.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "bevel.h"
+#include "paint_values.h"
+#include "picture_button_painter.h"
+#include "twips.h"
+
+namespace ykt::platform {
+
+namespace {
+
+QRectF toPixels(const Rect& r) {
+    return QRectF(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+}
+
+QString captionText(const std::string& caption) {
+    QString text = QString::fromStdString(caption);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+// A picture from the top-left corner of `area` at its own size, cut at the edges.
+void drawFromTopLeft(QPainter& painter, const QPixmap* picture, const QRectF& area) {
+    if (!picture) return;
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.drawPixmap(area.topLeft(), *picture);
+    painter.restore();
+}
+
+class FormPainter {
+public:
+    FormPainter(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer)
+        : p_(painter), form_(form), pictures_(pictures), pointer_(pointer) {}
+
+    void paint() {
+        const ScreenDesign& d = form_.design();
+        QRectF client(0, 0, twipsToPixels(d.client.width), twipsToPixels(d.client.height));
+        p_.fillRect(client, toQColor(d.backColor));
+        drawFromTopLeft(p_, pictures_.find(d.picture), client);
+        paintChildren(-1, client);
+    }
+
+private:
+    // `area` is the container's client area, in the coordinates its children use.
+    void paintChildren(int container, const QRectF& area) {
+        const std::vector<int>& children = form_.children(container);
+        p_.save();
+        p_.setClipRect(area, Qt::IntersectClip);
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            const Control& c = *form_.controls()[*it];
+            if (c.visible()) paintControl(c);
+        }
+        p_.restore();
+    }
+
+    void paintControl(const Control& c) {
+        const ControlDesign& d = c.design();
+        const QRectF r = toPixels(c.rect());
+        switch (c.kind()) {
+            case ControlKind::Label: paintLabel(c, r); break;
+            case ControlKind::Image:
+                if (const QPixmap* picture = pictures_.find(c.picture())) {
+                    if (d.stretch)
+                        p_.drawPixmap(r, *picture, picture->rect());
+                    else
+                        drawFromTopLeft(p_, picture, r);
+                }
+                break;
+            case ControlKind::PictureBox: paintPictureBox(c, r); break;
+            case ControlKind::Frame: paintFrame(c, r); break;
+            case ControlKind::Line: paintLine(d); break;
+            case ControlKind::PictureButton:
+                paintPictureButton(p_, c, r, pictures_,
+                                   {pointer_.hovered == &c, pointer_.pressed == &c && pointer_.hovered == &c});
+                break;
+            default: break;  // timers are invisible; real widgets draw themselves
+        }
+    }
+
+    void paintLabel(const Control& c, const QRectF& r) {
+        const ControlDesign& d = c.design();
+        p_.save();
+        p_.setClipRect(r, Qt::IntersectClip);
+        if (d.backStyle == 1) p_.fillRect(r, toQColor(d.backColor));
+        p_.setFont(toQFont(d.font));
+        p_.setPen(toQColor(d.foreColor));
+        // A label breaks its caption at word boundaries within its width and cuts it at its height.
+        p_.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, captionText(c.caption()));
+        p_.restore();
+    }
+
+    void paintPictureBox(const Control& c, const QRectF& r) {
+        const ControlDesign& d = c.design();
+        p_.save();
+        p_.setClipRect(r, Qt::IntersectClip);
+        p_.fillRect(r, toQColor(d.backColor));
+        QRectF client = d.borderStyle == 1 ? drawSunken(p_, r) : r;
+        drawFromTopLeft(p_, pictures_.find(c.picture()), client);
+        p_.restore();
+        paintInside(c, r);
+    }
+
+    void paintFrame(const Control& c, const QRectF& r) {
+        const ControlDesign& d = c.design();
+        p_.save();
+        p_.setClipRect(r, Qt::IntersectClip);
+        p_.fillRect(r, toQColor(d.backColor));
+        const QFont font = toQFont(d.font);
+        const QFontMetricsF metrics(font);
+        const QString caption = captionText(c.caption());
+        // An etched border whose top runs through the middle of the caption.
+        QRectF border = r.adjusted(0, std::floor(metrics.height() / 2), 0, 0);
+        drawEdge(p_, border, kBevelShadow, kBevelLight);
+        drawEdge(p_, border.adjusted(1, 1, 0, 0), kBevelLight, kBevelShadow);
+        if (!caption.isEmpty()) {
+            QRectF text(r.left() + 8, r.top(), metrics.horizontalAdvance(caption) + 4, metrics.height());
+            p_.fillRect(text, toQColor(d.backColor));
+            p_.setFont(font);
+            p_.setPen(toQColor(d.foreColor));
+            p_.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
+        }
+        p_.restore();
+        paintInside(c, r);
+    }
+
+    void paintInside(const Control& container, const QRectF& r) {
+        const double inset = twipsToPixels(Form::clientInset(container));
+        p_.save();
+        p_.translate(r.left() + inset, r.top() + inset);
+        paintChildren(container.index(), QRectF(0, 0, r.width() - 2 * inset, r.height() - 2 * inset));
+        p_.restore();
+    }
+
+    void paintLine(const ControlDesign& d) {
+        QPen pen(toQColor(d.borderColor), std::max(1, d.borderWidth), Qt::SolidLine, Qt::SquareCap);
+        p_.setPen(pen);
+        p_.drawLine(QPointF(twipsToPixels(d.x1), twipsToPixels(d.y1)), QPointF(twipsToPixels(d.x2), twipsToPixels(d.y2)));
+    }
+
+    QPainter& p_;
+    const Form& form_;
+    PictureStore& pictures_;
+    PointerState pointer_;
+};
+
+}  // namespace
+
+void paintForm(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer) {
+    FormPainter(painter, form, pictures, pointer).paint();
+}
+
+}  // namespace ykt::platform

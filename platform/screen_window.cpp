@@ -1,0 +1,198 @@
+#include "screen_window.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+#include "desktop.h"
+#include "embedded_widgets.h"
+#include "form_painter.h"
+#include "registry.h"
+#include "taskbar_state.h"
+#include "twips.h"
+
+namespace ykt::platform {
+
+namespace {
+
+// A window that the visitor drags away from a fixed place is put back; a
+// window manager that keeps refusing the place is given up on after a few tries.
+constexpr int kMaxMoveBacks = 5;
+
+Qt::WindowFlags flagsFor(const ScreenDesign& d) {
+    if (d.window != WindowStyle::Bordered) return Qt::Window | Qt::FramelessWindowHint;
+    // A title bar with at most the close box: no minimise or maximise boxes.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (d.controlBox) flags |= Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+int buttonsOf(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) | (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(Desktop& desktop, Form& form)
+    : QWidget(nullptr, flagsFor(form.design())),
+      desktop_(desktop),
+      form_(&form),
+      kind_(form.kind()),
+      pictures_(desktop.appFolder()),
+      scale_(desktop.area().scale()) {
+    const ScreenDesign& d = form.design();
+    if (d.window == WindowStyle::FullScreen) origin_ = desktop.area().originInDisplay();
+    pictures_.decode(picturesOf(d));
+    setWindowTitle(QString::fromStdString(d.caption));
+    if (const QPixmap* icon = pictures_.find(d.icon)) setWindowIcon(QIcon(*icon));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    place();
+    winId();  // the native window, so that its states can be set before the first show
+    if (!d.showInTaskbar) keepOffTaskbar(*this);
+    makeEmbeddedWidgets();
+}
+
+ScreenWindow::~ScreenWindow() { forgetForm(); }
+
+void ScreenWindow::forgetForm() {
+    for (Embedded& e : embedded_) delete e.widget;
+    embedded_.clear();
+    form_ = nullptr;
+    hide();
+}
+
+QRect ScreenWindow::wantedGeometry() const {
+    const DesignArea& area = desktop_.area();
+    const ScreenDesign& d = form_->design();
+    if (d.window == WindowStyle::FullScreen) return area.display();
+    // The stored place is that of the client area, on the display.
+    return area.twipsToDisplay(form_->left(), form_->top(), d.client.width, d.client.height);
+}
+
+void ScreenWindow::place() {
+    if (!form_) return;
+    const QRect wanted = wantedGeometry();
+    if (form_->design().window == WindowStyle::Bordered) setFixedSize(wanted.size());
+    moveBacks_ = 0;
+    setGeometry(wanted);
+}
+
+void ScreenWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!form_ || form_->design().window != WindowStyle::Bordered || form_->design().moveable) return;
+    if (!isVisible() || geometry().topLeft() == wantedGeometry().topLeft() || moveBacks_ >= kMaxMoveBacks) return;
+    ++moveBacks_;
+    QTimer::singleShot(0, this, [this] {
+        if (form_) setGeometry(wantedGeometry());
+    });
+}
+
+QRect ScreenWindow::placeOfControl(const Control& control) const {
+    const Rect r = form_->placeOnScreen(control);
+    const QPointF topLeft = origin_ + QPointF(twipsToPixels(r.left), twipsToPixels(r.top)) * scale_;
+    return QRect(static_cast<int>(std::lround(topLeft.x())), static_cast<int>(std::lround(topLeft.y())),
+                 static_cast<int>(std::lround(twipsToPixels(r.width) * scale_)),
+                 static_cast<int>(std::lround(twipsToPixels(r.height) * scale_)));
+}
+
+void ScreenWindow::makeEmbeddedWidgets() {
+    for (const auto& c : form_->controls()) {
+        const EmbeddedWidgetMaker* maker = embeddedWidgetMaker(c->kind());
+        if (!maker) continue;
+        if (QWidget* widget = (*maker)(this, *c, desktop_.appFolder())) embedded_.push_back({c.get(), widget});
+    }
+    updateEmbeddedWidgets();
+}
+
+void ScreenWindow::updateEmbeddedWidgets() {
+    for (Embedded& e : embedded_) {
+        e.widget->setGeometry(placeOfControl(*e.control));
+        e.widget->setVisible(form_->shownOnScreen(*e.control));
+    }
+}
+
+void ScreenWindow::refresh(const Registry& registry) {
+    if (!form_) return;
+    const Look now{form_->revision(), registry.hovered(kind_), registry.pressed(kind_)};
+    if (now.revision != painted_.revision) updateEmbeddedWidgets();
+    if (now != painted_) update();
+    painted_ = now;
+    updateCursor(now.hovered);
+}
+
+// The custom pointer (99) of the target under the pointer, with its hot point.
+void ScreenWindow::updateCursor(const Control* target) {
+    const ControlDesign* d = target ? &target->design() : nullptr;
+    const Control* custom = d && d->mousePointer == kCustomPointer && d->mouseIcon ? target : nullptr;
+    if (custom == cursorOf_) return;
+    cursorOf_ = custom;
+    const QPixmap* icon = custom ? pictures_.find(custom->design().mouseIcon) : nullptr;
+    if (icon)
+        setCursor(QCursor(*icon, custom->design().mouseIcon->hotX, custom->design().mouseIcon->hotY));
+    else
+        unsetCursor();
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);  // around the design on a larger display
+    if (!form_) return;
+    const Registry* registry = desktop_.registry();
+    PointerState pointer;
+    if (registry) pointer = {registry->hovered(kind_), registry->pressed(kind_)};
+    painter.translate(origin_);
+    if (scale_ != 1) {
+        painter.scale(scale_, scale_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    paintForm(painter, *form_, pictures_, pointer);
+}
+
+bool ScreenWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && form_)
+        desktop_.deliver([this](Registry& r) { r.activated(kind_); });
+    return QWidget::event(event);
+}
+
+void ScreenWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!form_) return;
+    const QPointF at = toDesign(event->position());
+    const int button = buttonsOf(event->buttons());
+    const int shift = shiftOf(event->modifiers());
+    desktop_.deliver([&](Registry& r) { r.pointerMove(kind_, at.x(), at.y(), button, shift); });
+}
+
+void ScreenWindow::mousePressEvent(QMouseEvent* event) {
+    if (!form_ || event->button() != Qt::LeftButton) return;
+    const QPointF at = toDesign(event->position());
+    desktop_.deliver([&](Registry& r) { r.pointerPress(kind_, at.x(), at.y()); });
+}
+
+void ScreenWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (!form_ || event->button() != Qt::LeftButton) return;
+    const QPointF at = toDesign(event->position());
+    desktop_.deliver([&](Registry& r) { r.pointerRelease(kind_, at.x(), at.y()); });
+}
+
+void ScreenWindow::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (form_) desktop_.deliver([this](Registry& r) { r.pointerLeft(kind_); });
+}
+
+// The close box asks the core, which unloads the form; that destroys this window.
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (form_) desktop_.deliver([this](Registry& r) { r.closeRequested(kind_); });
+}
+
+}  // namespace ykt::platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "form.h"
+#include "picture_store.h"
+
+namespace ykt {
+class Registry;
+}
+
+namespace ykt::platform {
+
+class Desktop;
+
+// The window of one loaded form. It paints the form in design pixels,
+// scaled and placed by the desktop's design area, and reports the pointer,
+// activation and its close box to the registry in design pixels.
+class ScreenWindow : public QWidget {
+public:
+    ScreenWindow(Desktop& desktop, Form& form);
+    ~ScreenWindow() override;
+
+    // The form is unloaded: its embedded widgets go now, the window hides.
+    void forgetForm();
+    // Puts the window at the form's place (a full screen: the whole display).
+    void place();
+    // Repaints when the form or the pointer's look changed since the last paint.
+    void refresh(const Registry& registry);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    struct Look {
+        std::uint64_t revision = 0;
+        const Control* hovered = nullptr;
+        const Control* pressed = nullptr;
+        bool operator==(const Look&) const = default;
+    };
+    struct Embedded {
+        const Control* control;
+        QWidget* widget;
+    };
+
+    QPointF toDesign(QPointF widgetPx) const { return (widgetPx - origin_) / scale_; }
+    QRect placeOfControl(const Control& control) const;
+    QRect wantedGeometry() const;
+    void makeEmbeddedWidgets();
+    void updateEmbeddedWidgets();
+    void updateCursor(const Control* target);
+
+    Desktop& desktop_;
+    Form* form_;
+    const std::string kind_;
+    PictureStore pictures_;
+    QPointF origin_;  // where the design's top-left corner lies in the window
+    double scale_;
+    Look painted_;
+    const Control* cursorOf_ = nullptr;
+    std::vector<Embedded> embedded_;
+    int moveBacks_ = 0;
+};
+
+}  // namespace ykt::platform
