@@ -84,6 +84,8 @@ void Control::setValue(bool value) {
     changed();
 }
 
+void Control::setFocus() { form_.requestFocus(*this); }
+
 void Control::addColumn(const std::string& text, double width) {
     columns_.push_back({text, width});
     changed();

@@ -60,6 +60,9 @@ public:
     bool value() const { return value_; }
     void setValue(bool value);
 
+    // Asks the desktop to put the input focus here (a text box).
+    void setFocus();
+
     // List view (rows counted from 0; -1: no row).
     const std::vector<ListColumn>& columns() const { return columns_; }
     void addColumn(const std::string& text, double width);

@@ -67,6 +67,16 @@ struct Rect {
     }
 };
 
+// How an embedded media player plays its source; the defaults are the player's own.
+struct MediaSettings {
+    bool autoStart = true;
+    int playCount = 1;  // times the media plays through
+    int volume = 50;    // of 100
+    bool mute = false;
+    std::string uiMode = "full";  // "full": its own controls under the picture; "none": the picture only
+    bool contextMenu = true;
+};
+
 // The stored settings of one control. Each kind uses the fields that apply
 // to it; the rest keep their defaults.
 struct ControlDesign {
@@ -109,6 +119,7 @@ struct ControlDesign {
     std::string passwordChar;
     bool value = false;
     std::string source;  // media path or movie path, as stored
+    MediaSettings media;
 };
 
 enum class WindowStyle { FullScreen, Bordered, Borderless };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -33,6 +34,9 @@ constexpr KindName kKinds[] = {
     {ControlKind::MediaPlayer, "MediaPlayer"},
     {ControlKind::FlashPlayer, "FlashPlayer"},
 };
+
+// Whether a number converts to int without leaving its range.
+bool fitsInt(double v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
 
 // Reads fields of one JSON object, naming the file and the object in every fault.
 class Reader {
@@ -66,7 +70,7 @@ public:
 
     int integer(const char* key, int fallback) const {
         double v = number(key, fallback);
-        if (v != static_cast<int>(v)) fail(std::string("\"") + key + "\" must be a whole number");
+        if (!fitsInt(v) || v != static_cast<int>(v)) fail(std::string("\"") + key + "\" must be a whole number");
         return static_cast<int>(v);
     }
 
@@ -116,12 +120,14 @@ public:
             p.fail("\"file\" must be a plain relative name");
         if (!p.has("size")) p.fail("\"size\" is missing");
         std::vector<double> size = p.numbers("size", 2);
+        if (!fitsInt(size[0]) || !fitsInt(size[1])) p.fail("\"size\" is out of range");
         ref.widthPx = static_cast<int>(size[0]);
         ref.heightPx = static_cast<int>(size[1]);
         if (ref.widthPx <= 0 || ref.heightPx <= 0) p.fail("\"size\" must be positive");
         ref.role = p.text("role");
         if (p.has("hotSpot")) {
             std::vector<double> hot = p.numbers("hotSpot", 2);
+            if (!fitsInt(hot[0]) || !fitsInt(hot[1])) p.fail("\"hotSpot\" is out of range");
             ref.hotX = static_cast<int>(hot[0]);
             ref.hotY = static_cast<int>(hot[1]);
         }
@@ -154,6 +160,21 @@ private:
     const Json& object_;
     std::string where_;
 };
+
+MediaSettings readMediaSettings(const Json& json, const std::string& where) {
+    Reader r(json, where);
+    MediaSettings m;
+    m.autoStart = r.flag("autoStart", m.autoStart);
+    m.playCount = r.integer("playCount", m.playCount);
+    if (m.playCount < 1) r.fail("\"playCount\" must be 1 or more");
+    m.volume = r.integer("volume", m.volume);
+    if (m.volume < 0 || m.volume > 100) r.fail("\"volume\" must lie between 0 and 100");
+    m.mute = r.flag("mute", m.mute);
+    m.uiMode = r.text("uiMode", m.uiMode);
+    if (m.uiMode != "full" && m.uiMode != "none") r.fail("\"uiMode\" must be \"full\" or \"none\"");
+    m.contextMenu = r.flag("contextMenu", m.contextMenu);
+    return m;
+}
 
 ControlDesign readControl(const Json& json, const std::string& origin, std::size_t index) {
     std::string where = origin + ": control " + std::to_string(index + 1);
@@ -202,6 +223,7 @@ ControlDesign readControl(const Json& json, const std::string& origin, std::size
     c.passwordChar = named.text("passwordChar");
     c.value = named.flag("value", false);
     c.source = named.text("source");
+    if (named.has("player")) c.media = readMediaSettings(named.at("player"), origin + ": control \"" + c.name + "\": \"player\"");
     return c;
 }
 
@@ -225,7 +247,7 @@ ScreenDesign parseDesign(const std::string& text, const std::string& origin) {
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // syntax, and numbers too large for a double
         throw DesignError(origin + ": not a readable design (" + e.what() + ")");
     }
     Reader r(json, origin);

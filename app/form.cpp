@@ -118,4 +118,10 @@ void Form::clearOtherOptions(Control& chosen) {
     }
 }
 
+void Form::requestFocus(Control& control) {
+    focus_ = &control;
+    ++focusRequests_;
+    touch();
+}
+
 }  // namespace ykt

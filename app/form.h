@@ -74,6 +74,13 @@ public:
     void raise(Control& control, Event event);
     void clearOtherOptions(Control& chosen);
 
+    // The control a handler asked to hold the input focus (null: none yet).
+    // Every request counts, so that the desktop moves the focus again when
+    // the same control is asked for twice.
+    void requestFocus(Control& control);
+    const Control* focusRequested() const { return focus_; }
+    std::uint64_t focusRequests() const { return focusRequests_; }
+
 private:
     Control* hitIn(int container, double x, double y);
 
@@ -89,6 +96,8 @@ private:
     double top_;
     std::uint64_t revision_ = 0;
     ControlEvents* events_ = nullptr;
+    const Control* focus_ = nullptr;
+    std::uint64_t focusRequests_ = 0;
 };
 
 }  // namespace ykt

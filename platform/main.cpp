@@ -4,11 +4,17 @@
 #include <QApplication>
 
 #include "desktop_program.h"
+#include "flash/flash_player.h"
 #include "program.h"
 #include "services.h"
+#include "video/video_player.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ykt::kApplicationTitle);
+    // The video player chooses the media backend, so it registers before any
+    // other multimedia object exists.
+    ykt::platform::registerVideoPlayer();
+    ykt::platform::registerFlashPlayer();
     return ykt::platform::runDesktopProgram(ykt::registerScreens);
 }

@@ -1,9 +1,25 @@
+#include "BOYKT.h"
+#include "Daouratmaa.h"
+#include "acod1.h"
 #include "aindex.h"
+#include "aya.h"
 #include "program.h"
 #include "registry.h"
+#include "video_window.h"
 
 namespace ykt {
 
-void registerScreens(Registry& registry) { registry.add("aindex", newAindex); }
+void registerScreens(Registry& registry) {
+    (void)registry;
+    registry.add("acod1", newAcod1);
+    registry.add("aindex", newAindex);
+    registry.add("BOYKT", newBOYKT);
+    registry.add("aya", newAya);
+    registry.add("Daouratmaa", newDaouratmaa);
+    registry.add("marahi", newMarahi);
+    registry.add("marahilinjaz", newMarahilinjaz);
+    registry.add("maratagrirt", newMaratagrirt);
+    registry.add("Nzh", newNzh);
+}
 
 }  // namespace ykt

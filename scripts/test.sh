@@ -7,4 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Headless suites in parallel; the real-window tests one at a time, since
+# each plays video or sound on a desktop of its own and competes for the CPU.
+ctest --test-dir build --output-on-failure -j "$(nproc)" -LE desktop
+ctest --test-dir build --output-on-failure -L desktop

@@ -1,0 +1,89 @@
+#include "flash_player.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "control.h"
+#include "flash_server.h"
+#include "sound.h"
+#include "twips.h"
+
+namespace ykt::platform {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcFlash, "ykt.flash", QtWarningMsg)
+
+// The movie's script messages go to the debug log, never to the visitor.
+class PlayerPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
+                                  const QString& source) override {
+        qCDebug(lcFlash) << source << line << message;
+    }
+};
+
+// Settings the web engine reads once, when it starts with the first player.
+void prepareWebEngine() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    // Chromium refuses to run its sandbox as root.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+}  // namespace
+
+FlashPlayerWidget::FlashPlayerWidget(const QString& ruffleFolder, const QString& moviePath, QWidget* parent)
+    : QWidget(parent), server_(std::make_unique<FlashServer>(FlashFiles(ruffleFolder, moviePath))) {
+    prepareWebEngine();
+    if (!server_->start()) qCWarning(lcFlash) << "the Flash player found no loopback port to serve its files on";
+
+    // A profile of its own that keeps nothing on disk, so that every opening
+    // plays the movie afresh.
+    profile_ = std::make_unique<QWebEngineProfile>();
+    profile_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    profile_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    page_ = std::make_unique<PlayerPage>(profile_.get());
+    page_->setBackgroundColor(Qt::black);
+
+    view_ = std::make_unique<QWebEngineView>();
+    view_->setPage(page_.get());
+    // Ruffle draws its own context menu inside the page.
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_.get());
+
+    if (server_->port() != 0) view_->load(server_->pageUrl());
+}
+
+FlashPlayerWidget::~FlashPlayerWidget() {
+    view_.reset();
+    page_.reset();
+    profile_.reset();
+}
+
+quint16 FlashPlayerWidget::serverPort() const { return server_->port(); }
+
+QWidget* makeFlashPlayer(QWidget* parent, const Control& control, const QString& appFolder) {
+    const QString movie = QString::fromStdString(assetPath(appFolder.toStdString(), control.design().source));
+    auto* player = new FlashPlayerWidget(QDir(appFolder).filePath("ruffle"), movie, parent);
+    const Rect& r = control.rect();
+    player->setGeometry(qRound(twipsToPixels(r.left)), qRound(twipsToPixels(r.top)), qRound(twipsToPixels(r.width)),
+                        qRound(twipsToPixels(r.height)));
+    return player;
+}
+
+}  // namespace ykt::platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace ykt::platform {
+
+// The file a stored media path names. A relative path is taken from the
+// application folder; the backslash and the slash both separate folders.
+// Empty when no file is there.
+QString resolveMediaPath(const QString& stored, const QString& appFolder);
+
+}  // namespace ykt::platform

@@ -1,0 +1,44 @@
+#include "aya.h"
+
+#include "registry.h"
+#include "sound.h"
+
+namespace ykt {
+
+namespace {
+
+class Aya : public Screen {
+public:
+    explicit Aya(Registry& registry) : Screen(registry, "aya") {
+        // Water: the hub locks itself before it shows the water-cycle window.
+        on("ARButton2", Event::ButtonClick, [this] {
+            setEnabled("aya", false);
+            show("Daouratmaa");
+        });
+        on("ARButton3", Event::ButtonClick, [this] { showIfThere("binabatat"); });
+        on("Image1", Event::Click, [this] { showIfThere("bifi9ariat"); });
+        // We return you: the name dialog first, then the lock.
+        on("Label1", Event::Click, [this] {
+            if (!has("aydo")) return;
+            show("aydo");
+            setEnabled("aya", false);
+        });
+        on("Label1", Event::MouseMove, [this] { clickSoundPlayed.play(sound(), "\\CLICK.wav"); });
+        onScreen(Event::MouseMove, [this] { clickSoundPlayed.clear(); });
+        on("ARButton17", Event::ButtonClick, [this] { unloadSelf(); });
+    }
+
+private:
+    // Screens still to be built are reached by no word.
+    void showIfThere(const char* screen) {
+        if (has(screen)) show(screen);
+    }
+
+    SoundLatch clickSoundPlayed;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> newAya(Registry& registry) { return std::make_unique<Aya>(registry); }
+
+}  // namespace ykt

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The water-cycle window in the real program, on a display with a window
+# manager (run under tests/desktop/with-desktop.sh): from the menu to the hub,
+# the water word opens the window over the hub, the movie's frames change,
+# the close box closes it, its renderer process ends and the hub reacts to
+# the pointer again.
+# usage: hub_window_check.sh YKT
+set -euo pipefail
+ykt=$1
+work=$(mktemp -d)
+"$ykt" >"$work/ykt.log" 2>&1 &
+program=$!
+trap 'kill $program 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# A design place in twips on a full screen of the 1024x768 display.
+at() { echo $(($1 / 15)) $(($2 / 15)); }
+shot() { import -window root -crop "$1" +repage "$2"; }
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" -gt "${3:-200}" ]; }
+renderers() {
+  local n=0 child
+  for child in $(pgrep -P "$program"); do n=$((n + $(pgrep -c -P "$child" || true))); done
+  echo "$n"
+}
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.2; done
+  fail "$what"
+}
+settled() {
+  shot 1024x768+0+0 "$work/settle-a.png"
+  sleep 0.3
+  shot 1024x768+0+0 "$work/settle-b.png"
+  ! differs "$work/settle-a.png" "$work/settle-b.png" 50
+}
+
+painted() {
+  shot 1024x768+0+0 "$work/probe.png"
+  [ "$(convert "$work/probe.png" -format %k info:)" -gt 8 ]
+}
+
+# Client place and size of a window: X Y WIDTH HEIGHT (xwininfo sees
+# through the window manager's frame).
+client_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                           /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+# Windows come and go while a search runs; a vanished one is no match.
+find_window() { xdotool search --name "$1" 2>/dev/null | head -1 || true; }
+
+# The start-up window leads to the menu: a click on its cover uncovers it,
+# then its "Accés principale " button shows the menu. The menu's timers keep
+# it moving, so it is taken as shown once it is painted.
+wait_until "the program shows nothing" painted
+sleep 1
+startup=$(find_window '^Code$')
+if [ -n "$startup" ]; then
+  read -r X Y _ _ < <(client_of "$startup")
+  xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
+  sleep 1
+  # the strip of the button below the cover, which reacts whether the cover is there or not
+  xdotool mousemove $((X + (1440 + 2535 / 2) / 15)) $((Y + (5880 + 615 - 120) / 15)) click 1
+  sleep 2
+fi
+shot 1024x768+0+0 "$work/menu.png"
+xdotool mousemove $(at 6910 10820) click 1  # the menu's verse-word button
+hub_open() {
+  shot 1024x768+0+0 "$work/probe.png"
+  differs "$work/menu.png" "$work/probe.png" 100000
+}
+wait_until "the hub did not open" hub_open
+wait_until "the hub does not settle" settled
+
+# Water: the window opens over the hub.
+xdotool mousemove $(at 12247 7627) click 1
+title="دورة المـــــــاء"
+has_window() { [ -n "$(find_window "$title")" ]; }
+wait_until "no water-cycle window" has_window
+window=$(find_window "$title")
+for _ in $(seq 20); do [ -n "$window" ] && break; sleep 0.2; window=$(find_window "$title"); done
+[ -n "$window" ] || fail "the water-cycle window cannot be found again"
+read -r X Y WIDTH HEIGHT < <(client_of "$window")
+[ "$WIDTH" -eq 921 ] && [ "$HEIGHT" -eq 623 ] || fail "the window's client is ${WIDTH}x${HEIGHT}, not 921x623"
+area="${WIDTH}x${HEIGHT}+${X}+${Y}"
+moving() {
+  shot "$area" "$work/frame-a.png"
+  sleep 1
+  shot "$area" "$work/frame-b.png"
+  differs "$work/frame-a.png" "$work/frame-b.png" 500
+}
+wait_until "the movie's frames do not change" moving
+[ "$(renderers)" -gt 0 ] || fail "no renderer process while the movie plays"
+
+# The close box, at the right end of the title bar above the client area.
+xdotool mousemove $((X + WIDTH - 12)) $((Y - 11)) click 1
+wait_until "the window is still open after its close box" bash -c "! xdotool search --name '$title' 2>/dev/null | grep -q ."
+no_renderer() { [ "$(renderers)" -eq 0 ]; }
+wait_until "the page's renderer still runs after the close" no_renderer
+
+# The hub reacts again: the water word shows its pointer-over picture.
+word=49x57+$((11880 / 15))+$((7200 / 15))
+xdotool mousemove 300 740
+sleep 0.3
+shot "$word" "$work/word-b.png"
+xdotool mousemove $(at 12247 7627)
+sleep 0.5
+shot "$word" "$work/word-c.png"
+differs "$work/word-b.png" "$work/word-c.png" 50 || fail "the hub does not react after the window closed"
+kill -0 "$program" || fail "the program ended"
+echo "ok: the water-cycle window opens over the hub, plays, closes and frees the hub"

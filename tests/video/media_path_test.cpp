@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "media_path.h"
+
+using ykt::platform::resolveMediaPath;
+
+namespace {
+
+// An application folder with v/clip.mpg and v/sub/deep.mpg.
+struct AppFolder {
+    AppFolder() {
+        QDir(dir.path()).mkpath("v/sub");
+        for (const char* name : {"v/clip.mpg", "v/sub/deep.mpg"}) {
+            QFile f(dir.filePath(name));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    QString path(const char* name) const { return QDir(dir.path()).absoluteFilePath(name); }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST(MediaPath, FindsTheFileWhateverTheSeparator) {
+    AppFolder app;
+    struct Case {
+        const char* stored;
+        const char* found;  // below the application folder; null: no file
+    };
+    const Case cases[] = {
+        {"v\\clip.mpg", "v/clip.mpg"},
+        {"v/clip.mpg", "v/clip.mpg"},
+        {"v\\sub/deep.mpg", "v/sub/deep.mpg"},
+        {"v/sub\\deep.mpg", "v/sub/deep.mpg"},
+        {"v/missing.mpg", nullptr},
+        {"v\\missing.mpg", nullptr},
+        {"v", nullptr},  // a folder is not a video
+        {"v/CLIP.mpg", nullptr},  // names keep their letter case
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(resolveMediaPath(c.stored, app.dir.path()), c.found ? app.path(c.found) : QString());
+    }
+}
+
+TEST(MediaPath, AnAbsolutePathIsTakenAsItIs) {
+    AppFolder app;
+    QTemporaryDir elsewhere;
+    EXPECT_EQ(resolveMediaPath(app.path("v/clip.mpg"), elsewhere.path()), app.path("v/clip.mpg"));
+    EXPECT_EQ(resolveMediaPath(app.path("v/missing.mpg"), elsewhere.path()), QString());
+}
+
+TEST(MediaPath, ARelativePathIsTakenFromTheApplicationFolderNotTheWorkingFolder) {
+    AppFolder app;
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(app.dir.path());
+    EXPECT_EQ(resolveMediaPath("v/clip.mpg", elsewhere.path()), QString());
+    QDir::setCurrent(before);
+}

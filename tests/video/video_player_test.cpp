@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVideoWidget>
+#include <memory>
+
+#include "design.h"
+#include "form.h"
+#include "timer_clock.h"
+#include "video_controls.h"
+#include "video_player.h"
+
+using namespace ykt;
+using namespace ykt::platform;
+
+namespace {
+
+// The player that a video window's design makes, over the built application folder.
+struct MadePlayer {
+    explicit MadePlayer(const char* kind, const QString& appFolder = YKT_APP_DIR)
+        : form(loadDesignFile(std::string(YKT_SCREENS_DIR) + "/" + kind + ".json"), clock, 1),
+          widget(static_cast<VideoPlayerWidget*>(
+              makeVideoPlayer(&window, *form.find("WindowsMediaPlayer1"), appFolder))) {}
+
+    TimerClock clock;
+    Form form;
+    QWidget window;
+    VideoPlayerWidget* widget;  // owned by the window
+};
+
+struct PlayerCase {
+    const char* kind;
+    const char* file;  // below the application folder
+    QRect place;       // pixels in the window
+};
+
+const PlayerCase kPlayers[] = {
+    {"marahi", "v/mouja1.mpeg", {0, 0, 445, 353}},
+    {"marahilinjaz", "v/mouja1.mpg", {-8, 0, 449, 353}},
+    {"maratagrirt", "v/tagrirt.mpg", {0, 0, 449, 345}},
+    {"Nzh", "v/Atlas-Rich.mpg", {0, 0, 449, 345}},
+};
+
+}  // namespace
+
+TEST(VideoPlayer, EachWindowPlaysItsFileAtOnceWithTheStoredSettings) {
+    for (const PlayerCase& c : kPlayers) {
+        SCOPED_TRACE(c.kind);
+        MadePlayer made(c.kind);
+        const VideoPlayerWidget& w = *made.widget;
+        EXPECT_EQ(w.parentWidget(), &made.window);
+        EXPECT_EQ(w.geometry(), c.place);
+        EXPECT_EQ(w.player().source(), QUrl::fromLocalFile(QString(YKT_APP_DIR) + "/" + c.file));
+        EXPECT_EQ(w.player().playbackState(), QMediaPlayer::PlayingState);
+        EXPECT_EQ(w.player().loops(), 1);
+        EXPECT_FLOAT_EQ(w.audio().volume(), 0.5F);
+        EXPECT_FALSE(w.audio().isMuted());
+        EXPECT_EQ(w.player().audioOutput(), &w.audio());
+        EXPECT_EQ(w.picture().aspectRatioMode(), Qt::KeepAspectRatio);
+        EXPECT_FALSE(w.picture().isFullScreen());
+        ASSERT_NE(w.controls(), nullptr);
+        EXPECT_EQ(w.controls()->volume().value(), 50);
+    }
+}
+
+TEST(VideoPlayer, AMissingFileLeavesTheEmptyPlayerWithItsControls) {
+    QTemporaryDir emptyApp;
+    MadePlayer made("maratagrirt", emptyApp.path());
+    const VideoPlayerWidget& w = *made.widget;
+    EXPECT_TRUE(w.player().source().isEmpty());
+    EXPECT_EQ(w.player().playbackState(), QMediaPlayer::StoppedState);
+    EXPECT_NE(w.controls(), nullptr);
+}
+
+TEST(VideoPlayer, AnUnplayableFileLeavesTheEmptyPlayerAndNoBox) {
+    QTemporaryDir app;
+    QDir(app.path()).mkpath("v");
+    QFile garbage(app.filePath("v/tagrirt.mpg"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+
+    MadePlayer made("maratagrirt", app.path());
+    const QMediaPlayer& player = made.widget->player();
+    QDeadlineTimer giveUp(20000);
+    while (player.error() == QMediaPlayer::NoError && !giveUp.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_NE(player.error(), QMediaPlayer::NoError);
+    EXPECT_NE(player.playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_EQ(made.widget->controls()->playPause().toolTip(), "Play");
+    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_EQ(top, &made.window) << top->metaObject()->className();
+}
+
+TEST(VideoPlayer, ControlsAndContextMenuDrivePlayback) {
+    MadePlayer made("marahi");
+    VideoPlayerWidget& w = *made.widget;
+    w.togglePlay();
+    EXPECT_EQ(w.player().playbackState(), QMediaPlayer::PausedState);
+    w.restart();
+    EXPECT_EQ(w.player().playbackState(), QMediaPlayer::PlayingState);
+
+    w.controls()->volume().setValue(20);
+    EXPECT_FLOAT_EQ(w.audio().volume(), 0.2F);
+}
+
+TEST(VideoPlayer, StoredSettingsOtherThanTheDefaultsAreFollowed) {
+    MediaSettings s;
+    s.autoStart = false;
+    s.playCount = 3;
+    s.volume = 80;
+    s.mute = true;
+    s.uiMode = "none";
+    VideoPlayerWidget w(QString(YKT_APP_DIR) + "/v/mouja1.mpg", s, true);
+    EXPECT_EQ(w.player().playbackState(), QMediaPlayer::StoppedState);
+    EXPECT_EQ(w.player().loops(), 3);
+    EXPECT_FLOAT_EQ(w.audio().volume(), 0.8F);
+    EXPECT_TRUE(w.audio().isMuted());
+    EXPECT_EQ(w.controls(), nullptr);
+    EXPECT_EQ(w.picture().aspectRatioMode(), Qt::IgnoreAspectRatio);
+}
+
+int main(int argc, char** argv) {
+    // Headless unless told otherwise, also when the test list is read.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# video_tour.sh HOST [SHOTS_FOLDER]
+# On the desktop that tests/desktop/with-desktop.sh made, at 1024x768: the
+# menu's video 1 opens its window at its place, the video moves while the
+# menu's banner goes on, the locked menu ignores a click, the window
+# manager's close (alt+F4) closes the window, and the menu's middle area is
+# given back. Places are display pixels (the design's own at this size).
+set -euo pipefail
+
+host=$1
+shots=${2:-$(mktemp -d)}
+mkdir -p "$shots"
+host_pid=""
+cleanup() { [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null; wait 2>/dev/null || true; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$shots/host.log" ] && { echo "--- host output" >&2; tail -n 20 "$shots/host.log" >&2; }
+  exit 1
+}
+poll() {  # poll TENTHS CMD...
+  local tenths=$1
+  shift
+  while ! "$@" >/dev/null 2>&1; do
+    ((tenths-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+shoot() { import -window root "$shots/$1.png"; }
+# Pixels that differ between two shots inside WxH+X+Y.
+changed() {
+  compare -metric AE -crop "$3" "$shots/$1.png" "$shots/$2.png" null: 2>&1 >/dev/null | awk '{print int($1)}' || true
+}
+expect_changed() {  # expect_changed A B GEOMETRY WHAT
+  local n
+  n=$(changed "$1" "$2" "$3")
+  echo "$4: $n pixels changed"
+  ((n > 50)) || fail "$4 did not change"
+}
+expect_same() {
+  local n
+  n=$(changed "$1" "$2" "$3")
+  echo "$4: $n pixels changed"
+  ((n == 0)) || fail "$4 changed"
+}
+click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
+
+"$host" >"$shots/host.log" 2>&1 &
+host_pid=$!
+menu_up() { xdotool search --onlyvisible --name '^Form1$'; }
+poll 150 menu_up || fail "the menu did not show"
+menu=$(menu_up | head -n 1)
+sleep 1.5
+shoot menu
+
+echo "--- video 1 from the menu"
+started=$(date +%s%N)
+click 371 103  # the "1" button
+video_up() { local w; w=$(xdotool getactivewindow) && [ "$w" != "$menu" ]; }
+poll 100 video_up || fail "no video window became active"
+video=$(xdotool getactivewindow)
+read -r x y < <(xwininfo -id "$video" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+echo "video window client area at $x,$y"
+[ "$x" = 304 ] && [ "$y" = 208 ] || fail "the video window stands at $x,$y, not at 304,208"
+picture="360x250+324+228"
+frame_shown() {
+  shoot probe && (($(changed menu probe "$picture") > 1000))
+}
+poll 100 frame_shown || fail "no picture in the video window"
+echo "click to a picture on the display: $((($(date +%s%N) - started) / 1000000)) ms (screenshot polling included)"
+
+sleep 0.5
+shoot playing1
+sleep 1.5
+shoot playing2
+expect_changed playing1 playing2 "$picture" "the video's picture"
+expect_changed playing1 playing2 "1024x40+0+0" "the menu's banner"
+
+echo "--- the locked menu ignores a click on the credits button"
+click 360 721
+sleep 0.7
+shoot locked
+# Below the video window, where the credits panel would show over the school labels.
+expect_same playing2 locked "245x40+392+562" "the area of the credits panel"
+[ "$(xdotool getactivewindow)" = "$video" ] || echo "note: the click moved the focus to the menu"
+
+echo "--- the window manager's close"
+xdotool windowactivate --sync "$video" key --clearmodifiers alt+F4
+gone() { ! xwininfo -id "$video"; }
+poll 50 gone || fail "alt+F4 did not close the video window"
+sleep 0.7
+shoot closed
+expect_changed playing2 closed "169x33+728+440" "the Arabic local-context button"
+expect_changed playing2 closed "265x48+376+560" "the school labels"
+expect_changed playing2 closed "$picture" "the area of the video window"
+
+echo "--- the menu takes clicks again"
+click 360 721
+sleep 0.7
+shoot credits
+expect_changed closed credits "245x40+392+562" "the area of the credits panel"
+kill -0 "$host_pid" || fail "the program ended"
+echo "PASS"

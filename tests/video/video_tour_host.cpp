@@ -1,0 +1,26 @@
+// The desktop program with the main menu and the four video windows only,
+// and the media player registered: the host of the real-window video tour.
+// It runs from a folder whose designs, pictures, sounds and videos are those
+// of the built application folder.
+
+#include <QApplication>
+
+#include "aindex.h"
+#include "desktop_program.h"
+#include "registry.h"
+#include "services.h"
+#include "video_player.h"
+#include "video_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ykt::kApplicationTitle);
+    ykt::platform::registerVideoPlayer();
+    return ykt::platform::runDesktopProgram([](ykt::Registry& registry) {
+        registry.add("aindex", ykt::newAindex);
+        registry.add("marahi", ykt::newMarahi);
+        registry.add("marahilinjaz", ykt::newMarahilinjaz);
+        registry.add("maratagrirt", ykt::newMaratagrirt);
+        registry.add("Nzh", ykt::newNzh);
+    });
+}
