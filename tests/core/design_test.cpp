@@ -45,6 +45,10 @@ TEST(Design, RejectsMalformedDesignsNamingTheFileAndTheFault) {
         {R"({"kind":"a","controls":[{"name":"I","kind":"Image","picture":{"file":"x.jpg"}}]})", "\"size\" is missing"},
         {R"({"kind":"a","controls":[{"name":"B","kind":"ARButton","style":1}]})", "needs \"picture\""},
         {R"({"kind":"a","controls":[{"name":"L","kind":"Line"}]})", "needs \"line\""},
+        {R"({"kind":"a","mousePointer":1e400})", "not a readable design"},
+        {R"({"kind":"a","mousePointer":1e300})", "must be a whole number"},
+        {R"({"kind":"a","controls":[{"name":"I","kind":"Image","picture":{"file":"x.jpg","size":[1e20,1]}}]})",
+         "\"size\" is out of range"},
     };
     for (const Case& c : cases) {
         try {
