@@ -22,8 +22,10 @@ packages=(
   # the Flash player: Ruffle (from npm at build time) in a web engine view, fed over
   # HTTP on the loopback interface
   qt6-webengine-dev qt6-httpserver-dev nodejs
-  # fonts able to shape Arabic
-  fonts-dejavu-core fonts-noto-core
+  # the menu's two slide presentations open in LibreOffice Impress
+  libreoffice-impress
+  # fonts able to shape Arabic, and metric stand-ins for Arial
+  fonts-dejavu-core fonts-noto-core fonts-liberation2
   # real-window tests: display, window manager, pointer, screenshots, sound capture
   xvfb openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
   # the sanitizer build and the fuzz targets: clang with its sanitizer and libFuzzer
