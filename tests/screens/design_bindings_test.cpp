@@ -28,21 +28,6 @@ const std::map<Event, std::set<ControlKind>> kRaisedBy = {
 
 const std::set<Event> kScreenEvents = {Event::Load, Event::Activate, Event::Unload, Event::MouseMove};
 
-const char* nameOf(Event event) {
-    switch (event) {
-        case Event::Load: return "Load";
-        case Event::Activate: return "Activate";
-        case Event::Unload: return "Unload";
-        case Event::MouseMove: return "MouseMove";
-        case Event::Click: return "Click";
-        case Event::Timer: return "Timer";
-        case Event::ButtonHover: return "ButtonHover";
-        case Event::ButtonClick: return "ButtonClick";
-        case Event::Change: return "Change";
-        case Event::ItemClick: return "ItemClick";
-    }
-    return "?";
-}
 
 }  // namespace
 
@@ -58,9 +43,9 @@ TEST(ScreenDesigns, EveryHandlerIsBoundOnceToAControlOfItsDesignThatRaisesItsEve
         std::set<std::pair<std::string, Event>> bound;
         for (const Screen::Binding& b : h.registry.screen(kind).bindings()) {
             EXPECT_TRUE(bound.emplace(b.control, b.event).second)
-                << (b.control.empty() ? kind : b.control) << " has two " << nameOf(b.event) << " handlers";
+                << (b.control.empty() ? kind : b.control) << " has two " << eventName(b.event) << " handlers";
             if (b.control.empty()) {
-                EXPECT_TRUE(kScreenEvents.count(b.event)) << "the screen itself raises no " << nameOf(b.event);
+                EXPECT_TRUE(kScreenEvents.count(b.event)) << "the screen itself raises no " << eventName(b.event);
                 continue;
             }
             auto c = std::find_if(design.controls.begin(), design.controls.end(),
@@ -71,7 +56,7 @@ TEST(ScreenDesigns, EveryHandlerIsBoundOnceToAControlOfItsDesignThatRaisesItsEve
             }
             auto raisers = kRaisedBy.find(b.event);
             EXPECT_TRUE(raisers != kRaisedBy.end() && raisers->second.count(c->kind))
-                << b.control << " is a " << kindName(c->kind) << ", which raises no " << nameOf(b.event);
+                << b.control << " is a " << kindName(c->kind) << ", which raises no " << eventName(b.event);
         }
     }
 }
