@@ -72,7 +72,9 @@ void Desktop::showWindow(Form& form) {
     window.activateWindow();
 }
 
-void Desktop::moveWindow(Form& form) { windowOf(form).place(); }
+// The core moves a window only when a handler sets its Left and Top: the
+// outer place of the window.
+void Desktop::moveWindow(Form& form) { windowOf(form).placeByFrame(); }
 
 std::uintptr_t Desktop::windowHandle(Form& form) { return static_cast<std::uintptr_t>(windowOf(form).winId()); }
 

@@ -6,14 +6,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <cmath>
+#include <QWindow>
 
 #include "desktop.h"
 #include "embedded_widgets.h"
 #include "form_painter.h"
 #include "registry.h"
 #include "taskbar_state.h"
-#include "twips.h"
+#include "window_hints.h"
 
 namespace ykt::platform {
 
@@ -59,12 +59,17 @@ ScreenWindow::ScreenWindow(Desktop& desktop, Form& form)
     place();
     winId();  // the native window, so that its states can be set before the first show
     if (!d.showInTaskbar) keepOffTaskbar(*this);
+    if (d.window == WindowStyle::Bordered) limitTitleBar(*this, d.controlBox, d.moveable);
     makeEmbeddedWidgets();
+    Desktop* host = &desktop_;
+    inputs_ = std::make_unique<InputWidgets>(*this, form, WindowMapping{origin_, scale_},
+                                             [host](const std::function<void(Registry&)>& call) { host->deliver(call); });
 }
 
 ScreenWindow::~ScreenWindow() { forgetForm(); }
 
 void ScreenWindow::forgetForm() {
+    inputs_.reset();
     for (Embedded& e : embedded_) delete e.widget;
     embedded_.clear();
     form_ = nullptr;
@@ -75,7 +80,8 @@ QRect ScreenWindow::wantedGeometry() const {
     const DesignArea& area = desktop_.area();
     const ScreenDesign& d = form_->design();
     if (d.window == WindowStyle::FullScreen) return area.display();
-    // The stored place is that of the client area, on the display.
+    // The design's place is that of the client area; one set at run time is
+    // that of the outer frame (placedByFrame_), and the size stays the client's.
     return area.twipsToDisplay(form_->left(), form_->top(), d.client.width, d.client.height);
 }
 
@@ -84,25 +90,47 @@ void ScreenWindow::place() {
     const QRect wanted = wantedGeometry();
     if (form_->design().window == WindowStyle::Bordered) setFixedSize(wanted.size());
     moveBacks_ = 0;
-    setGeometry(wanted);
+    putAtWantedPlace();
+}
+
+void ScreenWindow::placeByFrame() {
+    placedByFrame_ = form_ && form_->design().window == WindowStyle::Bordered;
+    place();
+}
+
+// A shown window moves by its frame (Qt adds the frame's margins). Before
+// the first show the frame is not known yet: the window asks the window
+// manager to put its frame's corner at the place, and the widget's own
+// geometry is made to agree, or the show would ask for the client's place.
+void ScreenWindow::putAtWantedPlace() {
+    const QRect wanted = wantedGeometry();
+    if (!placedByFrame_ || !windowHandle()) {
+        setGeometry(wanted);
+    } else if (isVisible()) {
+        move(wanted.topLeft());
+    } else {
+        setGeometry(wanted);
+        windowHandle()->setFramePosition(wanted.topLeft());
+    }
+}
+
+bool ScreenWindow::atWantedPlace() const {
+    const QPoint at = placedByFrame_ ? frameGeometry().topLeft() : geometry().topLeft();
+    return at == wantedGeometry().topLeft();
 }
 
 void ScreenWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!form_ || form_->design().window != WindowStyle::Bordered || form_->design().moveable) return;
-    if (!isVisible() || geometry().topLeft() == wantedGeometry().topLeft() || moveBacks_ >= kMaxMoveBacks) return;
+    if (!isVisible() || atWantedPlace() || moveBacks_ >= kMaxMoveBacks) return;
     ++moveBacks_;
     QTimer::singleShot(0, this, [this] {
-        if (form_) setGeometry(wantedGeometry());
+        if (form_) putAtWantedPlace();
     });
 }
 
 QRect ScreenWindow::placeOfControl(const Control& control) const {
-    const Rect r = form_->placeOnScreen(control);
-    const QPointF topLeft = origin_ + QPointF(twipsToPixels(r.left), twipsToPixels(r.top)) * scale_;
-    return QRect(static_cast<int>(std::lround(topLeft.x())), static_cast<int>(std::lround(topLeft.y())),
-                 static_cast<int>(std::lround(twipsToPixels(r.width) * scale_)),
-                 static_cast<int>(std::lround(twipsToPixels(r.height) * scale_)));
+    return WindowMapping{origin_, scale_}.toWindow(form_->placeOnScreen(control));
 }
 
 void ScreenWindow::makeEmbeddedWidgets() {
@@ -123,6 +151,7 @@ void ScreenWindow::updateEmbeddedWidgets() {
 
 void ScreenWindow::refresh(const Registry& registry) {
     if (!form_) return;
+    if (inputs_) inputs_->sync();
     const Look now{form_->revision(), registry.hovered(kind_), registry.pressed(kind_)};
     if (now.revision != painted_.revision) updateEmbeddedWidgets();
     if (now != painted_) update();

@@ -2,10 +2,12 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "form.h"
+#include "input_widgets.h"
 #include "picture_store.h"
 
 namespace ykt {
@@ -28,6 +30,9 @@ public:
     void forgetForm();
     // Puts the window at the form's place (a full screen: the whole display).
     void place();
+    // The form's place was set at run time: from now on it is that of the
+    // window's outer frame, title bar included.
+    void placeByFrame();
     // Repaints when the form or the pointer's look changed since the last paint.
     void refresh(const Registry& registry);
 
@@ -56,6 +61,8 @@ private:
     QPointF toDesign(QPointF widgetPx) const { return (widgetPx - origin_) / scale_; }
     QRect placeOfControl(const Control& control) const;
     QRect wantedGeometry() const;
+    void putAtWantedPlace();
+    bool atWantedPlace() const;
     void makeEmbeddedWidgets();
     void updateEmbeddedWidgets();
     void updateCursor(const Control* target);
@@ -69,6 +76,8 @@ private:
     Look painted_;
     const Control* cursorOf_ = nullptr;
     std::vector<Embedded> embedded_;
+    std::unique_ptr<InputWidgets> inputs_;
+    bool placedByFrame_ = false;
     int moveBacks_ = 0;
 };
 

@@ -51,7 +51,7 @@ VideoPlayerWidget::VideoPlayerWidget(const QString& file, const MediaSettings& s
     connect(player_, &QMediaPlayer::errorOccurred, this, [this] { player_->stop(); });
     if (file.isEmpty()) return;
     player_->setSource(QUrl::fromLocalFile(file));
-    if (settings.autoStart) player_->play();
+    startWhenShown_ = settings.autoStart;
 }
 
 VideoPlayerWidget::~VideoPlayerWidget() { player_->stop(); }
@@ -60,6 +60,15 @@ void VideoPlayerWidget::togglePlay() { togglePlayback(*player_); }
 
 void VideoPlayerWidget::restart() {
     player_->setPosition(0);
+    player_->play();
+}
+
+// Playback starts when the picture is on screen: started earlier, the video
+// sink sometimes never receives a frame while the sound plays on.
+void VideoPlayerWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!startWhenShown_) return;
+    startWhenShown_ = false;
     player_->play();
 }
 

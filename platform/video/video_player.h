@@ -49,6 +49,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QMediaPlayer* player_;
@@ -56,6 +57,7 @@ private:
     QVideoWidget* picture_;
     VideoControls* controls_ = nullptr;
     bool contextMenu_;
+    bool startWhenShown_ = false;
 };
 
 }  // namespace ykt::platform

@@ -28,7 +28,10 @@ struct MadePlayer {
     explicit MadePlayer(const char* kind, const QString& appFolder = YKT_APP_DIR)
         : form(loadDesignFile(std::string(YKT_SCREENS_DIR) + "/" + kind + ".json"), clock, 1),
           widget(static_cast<VideoPlayerWidget*>(
-              makeVideoPlayer(&window, *form.find("WindowsMediaPlayer1"), appFolder))) {}
+              makeVideoPlayer(&window, *form.find("WindowsMediaPlayer1"), appFolder))) {
+        // The player starts once its window is on screen, as the desktop shows it.
+        window.show();
+    }
 
     TimerClock clock;
     Form form;
