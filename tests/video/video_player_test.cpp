@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -29,8 +30,10 @@ struct MadePlayer {
         : form(loadDesignFile(std::string(YKT_SCREENS_DIR) + "/" + kind + ".json"), clock, 1),
           widget(static_cast<VideoPlayerWidget*>(
               makeVideoPlayer(&window, *form.find("WindowsMediaPlayer1"), appFolder))) {
-        // The player starts once its window is on screen, as the desktop shows it.
-        window.show();
+        // The player starts when it is shown with its window; the show event
+        // stands in for a window on screen.
+        QShowEvent shown;
+        QCoreApplication::sendEvent(widget, &shown);
     }
 
     TimerClock clock;
