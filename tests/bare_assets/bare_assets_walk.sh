@@ -22,28 +22,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-step() { echo "--- $*"; }
-fail() {
-  echo "FAIL: $*" >&2
+# What a failure shows: a fresh screenshot, the windows, and the program's
+# output without its picture warnings.
+fail_state() {
   import -window root "$work/shot.png" 2>/dev/null &&
     cp "$work/shot.png" "${TMPDIR:-/tmp}/ykt-bare-failure.png" &&
-    echo "screenshot: ${TMPDIR:-/tmp}/ykt-bare-failure.png" >&2
-  echo "windows: $(titles | paste -sd '|')" >&2
+    echo "screenshot: ${TMPDIR:-/tmp}/ykt-bare-failure.png"
+  echo "windows: $(titles | paste -sd '|')"
   if [ -s "$work/stderr.log" ]; then
-    echo "--- program output ($(grep -c '^ykt: picture ' "$work/stderr.log" || true) picture warnings left out)" >&2
-    grep -v '^ykt: picture ' "$work/stderr.log" | tail -n 40 >&2 || true
+    echo "--- program output ($(grep -c '^ykt: picture ' "$work/stderr.log" || true) picture warnings left out)"
+    grep -v '^ykt: picture ' "$work/stderr.log" | tail -n 40 || true
   fi
-  exit 1
 }
-# poll TENTHS CMD...: until CMD succeeds, at most TENTHS tenths of a second.
-poll() {
-  local tenths=$1
-  shift
-  while ! "$@" >/dev/null 2>&1; do
-    ((tenths-- > 0)) || return 1
-    sleep 0.1
-  done
-}
+fail_more=fail_state
+# shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
+. "$here/../desktop/desktop_steps.sh"
 
 # --- the bare application folder
 for kept in ykt designs ruffle presentations Database.mdb; do
@@ -102,10 +95,6 @@ expect_windows() {
 
 # --- the pointer: full screens map twips to pixels 1:1 at 15 twips a pixel;
 # the start-up window's places are inside its client area.
-client_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                           /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
 origin_x=0 origin_y=0
 on_screen() { origin_x=0 origin_y=0; }
 on_window() { read -r origin_x origin_y _ _ < <(client_of "$1"); }
@@ -225,8 +214,8 @@ read -r wx wy _ _ < <(client_of "$water")
 # Ruffle's own error panel, on a red to orange gradient, fills the player.
 error_panel() {
   local r g b
-  read -r r g b < <(import -window root -crop "1x1+$((wx + 20))+$((wy + 20))" -depth 8 txt:- |
-    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p')
+  import -window root -crop "1x1+$((wx + 20))+$((wy + 20))" +repage "$work/panel.png"
+  read -r r g b < <(pixel_of "$work/panel.png" 0 0)
   ((r > 200 && g < 140 && b < 140))
 }
 poll 200 error_panel || fail "the player does not show its error panel without the movie"

@@ -18,22 +18,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-step() { echo "--- $*"; }
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/probe.log" ] && { echo "--- probe output" >&2; cat "$work/probe.log" >&2; }
-  [ -s "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/ykt-probe-failure.png" &&
-    echo "last screenshot: ${TMPDIR:-/tmp}/ykt-probe-failure.png" >&2
-  exit 1
-}
-poll() {  # poll TENTHS CMD...
-  local tenths=$1
-  shift
-  while ! "$@" >/dev/null 2>&1; do
-    ((tenths-- > 0)) || return 1
-    sleep 0.1
-  done
-}
+fail_log=$work/probe.log fail_log_name="probe output"
+fail_shot=$work/shot.png fail_copy=ykt-probe
+# shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
+. "$(dirname "$0")/desktop_steps.sh"
 
 # --- the design area on this display
 read -r disp_w disp_h < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
@@ -46,15 +34,7 @@ echo "display ${disp_w}x${disp_h}: design scaled by $scale at $ox,$oy"
 
 # --- screenshots and pixels
 shoot() { import -window root "$work/shot.png"; }
-pixel() {  # pixel X Y (design px) -> "R G B" of the last screenshot
-  convert "$work/shot.png" -crop "1x1+$(dx "$1")+$(dy "$2")" -depth 8 txt:- |
-    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p'
-}
-near() {  # near "R G B" R G B: each channel within 24
-  awk -v got="$1" -v r="$2" -v g="$3" -v b="$4" 'BEGIN {split(got, c, " ");
-    d1 = c[1] - r; d2 = c[2] - g; d3 = c[3] - b
-    exit !(d1 * d1 <= 576 && d2 * d2 <= 576 && d3 * d3 <= 576)}'
-}
+pixel() { pixel_of "$work/shot.png" "$(dx "$1")" "$(dy "$2")"; }  # pixel X Y (design px) of the last screenshot
 shows() {  # shows X Y R G B: a fresh screenshot has that colour there
   shoot && near "$(pixel "$1" "$2")" "$3" "$4" "$5"
 }
@@ -93,17 +73,11 @@ rms_since() {  # rms_since MARK: RMS amplitude of what was recorded since, at le
 }
 loud() { awk -v v="$1" 'BEGIN {exit !(v > 0.02)}'; }
 
-# --- windows
-window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
-client_place() {  # "X Y W H" of a window's client area on the display
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-
 step "start"
 "$probe" >"$work/probe.log" 2>&1 &
 probe_pid=$!
-poll 100 window_named "Probe main" || fail "no window \"Probe main\""
-main_window=$(window_named "Probe main")
+poll 100 find_window '^Probe main$' || fail "no window \"Probe main\""
+main_window=$(find_window '^Probe main$')
 
 step "first look: background picture at its own size over the form's colour, timer reveal"
 start_recording
@@ -147,8 +121,8 @@ xdotool mousedown 1
 expect "pressed picture" 675 340 200 0 200
 fallback=$(mark)
 xdotool mouseup 1
-poll 50 window_named "Probe child" || fail "the button did not open the child window"
-child=$(window_named "Probe child")
+poll 50 find_window '^Probe child$' || fail "the button did not open the child window"
+child=$(find_window '^Probe child$')
 sleep 0.8
 rms=$(rms_since "$fallback")
 loud "$rms" || fail "the default sound for a missing file is not heard (RMS $rms)"
@@ -156,8 +130,8 @@ echo "ok: default sound for a missing file, RMS $rms"
 
 step "child window at its stored place"
 want="$(dx 300) $(dy 200) $(awk -v s="$scale" 'BEGIN {printf "%d %d", 300 * s + 0.5, 200 * s + 0.5}')"
-at_place() { [ "$(client_place "$child")" = "$want" ]; }
-poll 30 at_place || fail "child window's client area is at $(client_place "$child"), not $want"
+at_place() { [ "$(client_of "$child")" = "$want" ]; }
+poll 30 at_place || fail "child window's client area is at $(client_of "$child"), not $want"
 echo "ok: child client area $want"
 expect "child window's picture" 310 210 128 0 128
 expect_now "child window's colour" 500 350 255 255 0
@@ -172,11 +146,11 @@ echo "ok: the child window can be closed, not resized or maximised"
 step "a window that cannot be moved comes back"
 xdotool windowmove "$child" 20 20
 sleep 0.3
-poll 30 at_place || fail "the child window stayed at $(client_place "$child")"
+poll 30 at_place || fail "the child window stayed at $(client_of "$child")"
 echo "ok: back at $want"
 
 step "close box closes the child"
-child_gone() { [ -z "$(window_named "Probe child")" ]; }
+child_gone() { [ -z "$(find_window '^Probe child$')" ]; }
 child_active() { [ "$(xdotool getactivewindow)" = "$child" ]; }
 # The window manager's close key (alt+F4) goes to the active window only:
 # make sure the child is the one, and ask again should the key get lost.

@@ -30,6 +30,9 @@ stop_all() {
 trap stop_all EXIT
 trap 'exit 130' INT TERM HUP
 
+# shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
+. "$(dirname "$0")/desktop_steps.sh"
+# Its own fail: the desktop's logs, under this script's name.
 fail() {
   echo "with-desktop: $*" >&2
   for log in "$work"/*.log; do
@@ -38,15 +41,6 @@ fail() {
   exit 1
 }
 
-# Polls a command for up to $1 tenths of a second.
-poll() {
-  local tenths=$1
-  shift
-  while ! "$@" >/dev/null 2>&1; do
-    ((tenths-- > 0)) || return 1
-    sleep 0.1
-  done
-}
 
 alive() { kill -0 "$1" 2>/dev/null; }
 

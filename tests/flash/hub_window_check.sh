@@ -12,22 +12,12 @@ work=$(mktemp -d)
 program=$!
 trap 'kill $program 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
+. "$(dirname "$0")/../desktop/desktop_steps.sh"
 # A design place in twips on a full screen of the 1024x768 display.
 at() { echo $(($1 / 15)) $(($2 / 15)); }
 shot() { import -window root -crop "$1" +repage "$2"; }
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" -gt "${3:-200}" ]; }
-renderers() {
-  local n=0 child
-  for child in $(pgrep -P "$program"); do n=$((n + $(pgrep -c -P "$child" || true))); done
-  echo "$n"
-}
-wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.2; done
-  fail "$what"
-}
 settled() {
   shot 1024x768+0+0 "$work/settle-a.png"
   sleep 0.3
@@ -40,21 +30,12 @@ painted() {
   [ "$(convert "$work/probe.png" -format %k info:)" -gt 8 ]
 }
 
-# Client place and size of a window: X Y WIDTH HEIGHT (xwininfo sees
-# through the window manager's frame).
-client_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                           /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
-# Windows come and go while a search runs; a vanished one is no match.
-find_window() { xdotool search --name "$1" 2>/dev/null | head -1 || true; }
-
 # The start-up window leads to the menu: a click on its cover uncovers it,
 # then its "Accés principale " button shows the menu. The menu's timers keep
 # it moving, so it is taken as shown once it is painted.
-wait_until "the program shows nothing" painted
+poll 200 painted || fail "the program shows nothing"
 sleep 1
-startup=$(find_window '^Code$')
+startup=$(find_window '^Code$' || true)
 if [ -n "$startup" ]; then
   read -r X Y _ _ < <(client_of "$startup")
   xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
@@ -69,16 +50,15 @@ hub_open() {
   shot 1024x768+0+0 "$work/probe.png"
   differs "$work/menu.png" "$work/probe.png" 100000
 }
-wait_until "the hub did not open" hub_open
-wait_until "the hub does not settle" settled
+poll 200 hub_open || fail "the hub did not open"
+poll 100 settled || fail "the hub does not settle"
 
 # Water: the window opens over the hub.
 xdotool mousemove $(at 12247 7627) click 1
 title="دورة المـــــــاء"
-has_window() { [ -n "$(find_window "$title")" ]; }
-wait_until "no water-cycle window" has_window
-window=$(find_window "$title")
-for _ in $(seq 20); do [ -n "$window" ] && break; sleep 0.2; window=$(find_window "$title"); done
+poll 200 find_window "$title" || fail "no water-cycle window"
+window=$(find_window "$title" || true)
+for _ in $(seq 20); do [ -n "$window" ] && break; sleep 0.2; window=$(find_window "$title" || true); done
 [ -n "$window" ] || fail "the water-cycle window cannot be found again"
 read -r X Y WIDTH HEIGHT < <(client_of "$window")
 [ "$WIDTH" -eq 921 ] && [ "$HEIGHT" -eq 623 ] || fail "the window's client is ${WIDTH}x${HEIGHT}, not 921x623"
@@ -89,14 +69,14 @@ moving() {
   shot "$area" "$work/frame-b.png"
   differs "$work/frame-a.png" "$work/frame-b.png" 500
 }
-wait_until "the movie's frames do not change" moving
-[ "$(renderers)" -gt 0 ] || fail "no renderer process while the movie plays"
+poll 100 moving || fail "the movie's frames do not change"
+[ "$(renderers "$program")" -gt 0 ] || fail "no renderer process while the movie plays"
 
 # The close box, at the right end of the title bar above the client area.
 xdotool mousemove $((X + WIDTH - 12)) $((Y - 11)) click 1
-wait_until "the window is still open after its close box" bash -c "! xdotool search --name '$title' 2>/dev/null | grep -q ."
-no_renderer() { [ "$(renderers)" -eq 0 ]; }
-wait_until "the page's renderer still runs after the close" no_renderer
+poll 200 bash -c "! xdotool search --name '$title' 2>/dev/null | grep -q ." || fail "the window is still open after its close box"
+no_renderer() { [ "$(renderers "$program")" -eq 0 ]; }
+poll 200 no_renderer || fail "the page's renderer still runs after the close"
 
 # The hub reacts again: the water word shows its pointer-over picture.
 word=49x57+$((11880 / 15))+$((7200 / 15))

@@ -14,11 +14,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
+. "$(dirname "$0")/../desktop/desktop_steps.sh"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+poll 100 test -s "$work/display" || true
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 
 # Colours in the player's area of a screenshot.
@@ -32,8 +34,7 @@ wait_for_picture() {
     [ "$(colours "$work/probe.png")" -gt 8 ] && return 0
     sleep 0.5
   done
-  echo "FAIL: $1: nothing drawn in the player's area" >&2
-  return 1
+  fail "$1: nothing drawn in the player's area"
 }
 
 start_player() {
@@ -51,35 +52,22 @@ for movie in "$@"; do
   sleep 1
   shot "$work/b.png"
   changed=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
-  if [ "${changed%% *}" -lt 500 ]; then
-    echo "FAIL: $movie: the frames do not change ($changed pixels differ)" >&2
-    exit 1
-  fi
+  if [ "${changed%% *}" -lt 500 ]; then fail "$movie: the frames do not change ($changed pixels differ)"; fi
   echo "ok: $movie draws and moves ($changed pixels changed in a second)"
   stop_player
 done
 
 start_player "$work/no-such-movie.swf"
 wait_for_picture "a missing movie"
-kill -0 "$player" || { echo "FAIL: the player ended on a missing movie" >&2; exit 1; }
+kill -0 "$player" || fail "the player ended on a missing movie"
 echo "ok: a missing movie shows the player's own state and the program goes on"
 stop_player
 
-# Renderer processes are forked from the web engine's zygote, a child of
-# the program: grandchildren of it.
-renderers() {
-  local n=0 child
-  for child in $(pgrep -P "$1"); do n=$((n + $(pgrep -c -P "$child" || true))); done
-  echo "$n"
-}
 start_player "$1" 4000 60000
 wait_for_picture "$1"
-[ "$(renderers "$player")" -gt 0 ] || { echo "FAIL: no renderer process found while playing" >&2; exit 1; }
-for _ in $(seq 100); do grep -q "player closed" "$work/player.log" && break; sleep 0.1; done
-for _ in $(seq 100); do [ "$(renderers "$player")" -eq 0 ] && break; sleep 0.1; done
-if [ "$(renderers "$player")" -ne 0 ]; then
-  echo "FAIL: the page's renderer is still running after the player was deleted" >&2
-  exit 1
-fi
+[ "$(renderers "$player")" -gt 0 ] || fail "no renderer process found while playing"
+poll 100 grep -q "player closed" "$work/player.log" || true
+no_renderer() { [ "$(renderers "$player")" -eq 0 ]; }
+poll 100 no_renderer || fail "the page's renderer is still running after the player was deleted"
 echo "ok: deleting the player ends its renderer process"
 stop_player

@@ -10,26 +10,22 @@ log=$(mktemp)
 program=$!
 trap 'kill $program 2>/dev/null || true; rm -f "$log"' EXIT
 
-fail() { echo "FAIL: $*" >&2; cat "$log" >&2; exit 1; }
-child() { xdotool search --onlyvisible --name '^child$' | head -n 1; }
+fail_log=$log fail_log_name="probe output"
+# shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
+. "$(dirname "$0")/../desktop/desktop_steps.sh"
 # The frame's top-left corner: the client area's less the frame's left and top extents.
 frame_at() {
-  local id client extents
-  id=$(child)
-  [ -n "$id" ] || return 1
-  client=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+  local id extents x y left top
+  id=$(find_window '^child$') || return 1
   extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
   [ -n "$extents" ] || return 1
-  read -r x y <<<"$client"
+  read -r x y _ _ < <(client_of "$id")
   read -r left _ top _ <<<"$extents"
   echo "$((x - left)) $((y - top))"
 }
+frame_is() { [ "$(frame_at 2>/dev/null)" = "$1" ]; }
 wait_for_frame() {  # wait_for_frame "X Y" WHAT
-  local tenths=50
-  until [ "$(frame_at 2>/dev/null)" = "$1" ]; do
-    ((tenths-- > 0)) || fail "$2: the frame is at $(frame_at 2>/dev/null || echo nowhere), not $1"
-    sleep 0.1
-  done
+  poll 50 frame_is "$1" || fail "$2: the frame is at $(frame_at 2>/dev/null || echo nowhere), not $1"
   echo "ok: $2 at $1"
 }
 wait_for_frame "45 246" "the place set before the first show"

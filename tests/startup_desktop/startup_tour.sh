@@ -17,23 +17,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-step() { echo "--- $*"; }
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/ykt.log" ] && { echo "--- program output" >&2; cat "$work/ykt.log" >&2; }
-  [ -s "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/ykt-startup-failure.png" &&
-    echo "last screenshot: ${TMPDIR:-/tmp}/ykt-startup-failure.png" >&2
-  exit 1
-}
-wait_until() {  # wait_until WHAT CMD...: polls for up to 10 s
-  local what=$1 tenths=100
-  shift
-  until "$@" >/dev/null 2>&1; do
-    ((tenths-- > 0)) || fail "$what"
-    sleep 0.1
-  done
-  echo "ok: $what"
-}
+fail_log=$work/ykt.log fail_shot=$work/shot.png fail_copy=ykt-startup
+# shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
+. "$(dirname "$0")/../desktop/desktop_steps.sh"
 
 # --- the application folder: the program itself and its database are copies
 # (the program finds its folder through its own real path), the rest links.
@@ -50,15 +36,7 @@ has_account() { accounts | grep -qx "$1"; }
 # --- screenshots: places in twips of the start-up window's client area, or
 # in pixels of the full-screen design (the display is the design's size)
 shoot() { import -window root "$work/shot.png"; }
-pixel_at() {  # pixel_at X Y (display px) -> "R G B" of the last screenshot
-  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- |
-    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p'
-}
-near() {  # near "R G B" R G B: each channel within 24
-  awk -v got="$1" -v r="$2" -v g="$3" -v b="$4" 'BEGIN {split(got, c, " ");
-    d1 = c[1] - r; d2 = c[2] - g; d3 = c[3] - b
-    exit !(d1 * d1 <= 576 && d2 * d2 <= 576 && d3 * d3 <= 576)}'
-}
+pixel_at() { pixel_of "$work/shot.png" "$1" "$2"; }  # pixel_at X Y (display px) of the last screenshot
 full_screen_shows() { shoot && near "$(pixel_at "$1" "$2")" "$3" "$4" "$5"; }
 full_screen_lacks() { shoot && ! near "$(pixel_at "$1" "$2")" "$3" "$4" "$5"; }
 tx() { awk -v o="$X" -v s="$scale" -v v="$1" 'BEGIN {printf "%d", o + v / 15 * s}'; }
@@ -103,10 +81,10 @@ probe=(566 740)
 step "start: the start-up window with its cover"
 "$work/app/ykt" >"$work/ykt.log" 2>&1 &
 program=$!
-startup_window() { xdotool search --onlyvisible --name '^Code$' | head -n 1; }
-wait_until "a window \"Code\"" startup_window
-read -r X Y W _ < <(xwininfo -id "$(startup_window)" |
-  awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+startup_window() { find_window '^Code$'; }
+poll 100 startup_window || fail "a window \"Code\""
+echo "ok: a window \"Code\""
+read -r X Y W _ < <(client_of "$(startup_window)")
 scale=$(awk -v w="$W" 'BEGIN {print w / 508}')
 echo "start-up client area at $X,$Y, scale $scale"
 # Motif hints: close and move only; border, title and menu, no minimise or maximise box.
@@ -120,7 +98,8 @@ echo "ok: the cover lies over the list"
 
 step "a click on the cover shows the list and its rows"
 click_at "$list_x" "$list_y"
-wait_until "the list's white under the cover's place" window_shows "$list_x" "$list_y" 255 255 255
+poll 100 window_shows "$list_x" "$list_y" 255 255 255 || fail "the list's white under the cover's place"
+echo "ok: the list's white under the cover's place"
 crop "${rows_band[@]}" "$work/browsing.png"
 (($(dark_pixels "$work/browsing.png") > 20)) || fail "no row text in the list below the quick-fill buttons"
 echo "ok: rows in the list"
@@ -130,12 +109,15 @@ click_at "$boykt_x" "$boykt_y"
 to "$list_x" "$list_y"
 to $((list_x + 300)) $((list_y + 60))
 click_at "$ok_x" "$ok_y"
-wait_until "the BOYKT screen with its OK button" full_screen_shows "${probe[@]}" 255 128 0
+poll 100 full_screen_shows "${probe[@]}" 255 128 0 || fail "the BOYKT screen with its OK button"
+echo "ok: the BOYKT screen with its OK button"
 
 step "its door brings the start-up window back"
 full_click "${door[@]}"
-wait_until "the BOYKT screen gone" full_screen_lacks "${probe[@]}" 255 128 0
-wait_until "the start-up list in view" window_shows "$list_x" "$list_y" 255 255 255
+poll 100 full_screen_lacks "${probe[@]}" 255 128 0 || fail "the BOYKT screen gone"
+echo "ok: the BOYKT screen gone"
+poll 100 window_shows "$list_x" "$list_y" 255 255 255 || fail "the start-up list in view"
+echo "ok: the start-up list in view"
 
 step "a name typed into the name box: OK opens the menu with it in the banner"
 click_at "$orvek_x" "$orvek_y"
@@ -148,27 +130,32 @@ click_at "$ok_x" "$ok_y"
 banner() { import -window root -crop 1024x20+0+7 +repage "$1"; }
 yellow_in() { convert "$1" -fuzz 20% -fill black +opaque yellow -fill white -opaque yellow -format '%[fx:round(mean*w*h)]' info:; }
 menu_banner() { full_screen_lacks "${probe[@]}" 255 128 0 && banner "$work/banner-a.png" && (($(yellow_in "$work/banner-a.png") > 20)); }
-wait_until "a full screen with the yellow banner text: the menu" menu_banner
+poll 100 menu_banner || fail "a full screen with the yellow banner text: the menu"
+echo "ok: a full screen with the yellow banner text: the menu"
 banner_moves() {
   banner "$work/banner-a.png"
   sleep 0.5
   banner "$work/banner-b.png"
   (($(differing "$work/banner-a.png" "$work/banner-b.png") > 20))
 }
-wait_until "the text moving along the banner's path" banner_moves
+poll 100 banner_moves || fail "the text moving along the banner's path"
+echo "ok: the text moving along the banner's path"
 
 step "the menu's door brings back the cover"
 full_click "${door[@]}"
 cover_back() { crop "${rows_band[@]}" "$work/now.png" && (($(differing "$work/cover.png" "$work/now.png") < 500)); }
-wait_until "the cover over the list again" cover_back
+poll 100 cover_back || fail "the cover over the list again"
+echo "ok: the cover over the list again"
 
 step "the editor: an account typed into the boxes and saved is the list's last row"
 click_at "$list_x" "$list_y"
-wait_until "the list again" window_shows "$list_x" "$list_y" 255 255 255
+poll 100 window_shows "$list_x" "$list_y" 255 255 255 || fail "the list again"
+echo "ok: the list again"
 type_into "$password_x" "$password_y" "pw1"
 type_into "$confirm_x" "$confirm_y" "pw1"
 click_at "$save_x" "$buttons_y"
-wait_until "the account Zineb in the database copy" has_account Zineb
+poll 100 has_account Zineb || fail "the account Zineb in the database copy"
+echo "ok: the account Zineb in the database copy"
 [ "$(accounts | tail -n 1)" = Zineb ] || fail "Zineb is not the last account: $(accounts | tr '\n' ' ')"
 crop "${rows_band[@]}" "$work/saved.png"
 (($(differing "$work/browsing.png" "$work/saved.png") > 1000)) || fail "the list shows no new, selected row"
@@ -176,12 +163,15 @@ echo "ok: a new selected row in the list"
 
 step "Delete asks, Yes removes the account"
 click_at "$delete_x" "$buttons_y"
-question() { xdotool search --onlyvisible --name '^Confirm Delete$' | head -n 1; }
-wait_until "the question box \"Confirm Delete\"" question
+question() { find_window '^Confirm Delete$'; }
+poll 100 question || fail "the question box \"Confirm Delete\""
+echo "ok: the question box \"Confirm Delete\""
 xdotool windowactivate --sync "$(question)" 2>/dev/null || true
 xdotool key Return
-wait_until "the account gone from the database copy" bash -c "! sqlite3 '$work/app/Database.mdb' 'SELECT Username FROM tblUsers' | grep -qx Zineb"
+poll 100 bash -c "! sqlite3 '$work/app/Database.mdb' 'SELECT Username FROM tblUsers' | grep -qx Zineb" || fail "the account gone from the database copy"
+echo "ok: the account gone from the database copy"
 rows_back() { crop "${rows_band[@]}" "$work/now.png" && (($(differing "$work/browsing.png" "$work/now.png") < 1000)); }
-wait_until "the list as it was" rows_back
+poll 100 rows_back || fail "the list as it was"
+echo "ok: the list as it was"
 sqlite3 "$app/Database.mdb" "SELECT Username FROM tblUsers" | grep -qx Zineb && fail "the build's own database was written"
 echo "PASS"

@@ -14,19 +14,9 @@ host_pid=""
 cleanup() { [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null; wait 2>/dev/null || true; }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$shots/host.log" ] && { echo "--- host output" >&2; tail -n 20 "$shots/host.log" >&2; }
-  exit 1
-}
-poll() {  # poll TENTHS CMD...
-  local tenths=$1
-  shift
-  while ! "$@" >/dev/null 2>&1; do
-    ((tenths-- > 0)) || return 1
-    sleep 0.1
-  done
-}
+fail_log=$shots/host.log fail_log_name="host output" fail_log_lines=20
+# shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
+. "$(dirname "$0")/../desktop/desktop_steps.sh"
 shoot() { import -window root "$shots/$1.png"; }
 # Pixels that differ between two shots inside WxH+X+Y.
 changed() {
@@ -48,9 +38,8 @@ click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 
 "$host" >"$shots/host.log" 2>&1 &
 host_pid=$!
-menu_up() { xdotool search --onlyvisible --name '^Form1$'; }
-poll 150 menu_up || fail "the menu did not show"
-menu=$(menu_up | head -n 1)
+poll 150 find_window '^Form1$' || fail "the menu did not show"
+menu=$(find_window '^Form1$')
 sleep 1.5
 shoot menu
 
@@ -60,7 +49,7 @@ click 371 103  # the "1" button
 video_up() { local w; w=$(xdotool getactivewindow) && [ "$w" != "$menu" ]; }
 poll 100 video_up || fail "no video window became active"
 video=$(xdotool getactivewindow)
-read -r x y < <(xwininfo -id "$video" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+read -r x y _ _ < <(client_of "$video")
 echo "video window client area at $x,$y"
 [ "$x" = 304 ] && [ "$y" = 208 ] || fail "the video window stands at $x,$y, not at 304,208"
 picture="360x250+324+228"

@@ -1,0 +1,70 @@
+# shellcheck shell=bash
+# desktop_steps.sh: steps shared by the scripts that drive windows on a real
+# display. Sourced after `set -euo pipefail`; safe under set -u.
+#
+# fail reads, when the script set them (before sourcing or later):
+#   fail_log       the program's output, shown after the failure
+#   fail_log_name  its heading (default "program output")
+#   fail_log_lines show only its last lines (default: all of it)
+#   fail_shot      the last screenshot, kept as $TMPDIR/$fail_copy-failure.png
+#   fail_copy      the name of that copy
+#   fail_more      a function that prints more of the state, run first
+
+step() { echo "--- $*"; }
+
+# fail MESSAGE: reports the failure and what was seen, then ends the script.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${fail_more:-}" ] && "$fail_more" >&2
+  if [ -n "${fail_log:-}" ] && [ -s "$fail_log" ]; then
+    echo "--- ${fail_log_name:-program output}" >&2
+    if [ -n "${fail_log_lines:-}" ]; then tail -n "$fail_log_lines" "$fail_log" >&2; else cat "$fail_log" >&2; fi
+  fi
+  if [ -n "${fail_shot:-}" ] && [ -s "$fail_shot" ]; then
+    local copy="${TMPDIR:-/tmp}/${fail_copy:-ykt}-failure.png"
+    cp "$fail_shot" "$copy" && echo "last screenshot: $copy" >&2
+  fi
+  exit 1
+}
+
+# poll TENTHS CMD...: until CMD succeeds, at most TENTHS tenths of a second.
+poll() {
+  local tenths=$1
+  shift
+  while ! "$@" >/dev/null 2>&1; do
+    ((tenths-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+
+# find_window PATTERN: the first shown window whose title matches the
+# regular expression; fails when there is none. Windows come and go while a
+# search runs; a vanished one is no match.
+find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+
+# client_of WINDOW: "X Y WIDTH HEIGHT" of its client area on the display
+# (xwininfo sees through the window manager's frame).
+client_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                           /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# pixel_of IMAGE X Y: "R G B" of that pixel.
+pixel_of() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- |
+    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p'
+}
+# near "R G B" R G B: each channel within 24.
+near() {
+  awk -v got="$1" -v r="$2" -v g="$3" -v b="$4" 'BEGIN {split(got, c, " ");
+    d1 = c[1] - r; d2 = c[2] - g; d3 = c[3] - b
+    exit !(d1 * d1 <= 576 && d2 * d2 <= 576 && d3 * d3 <= 576)}'
+}
+
+# renderers PID: how many page renderer processes the program runs. The web
+# engine forks them from its zygote, a child of the program: grandchildren.
+renderers() {
+  local n=0 child
+  for child in $(pgrep -P "$1"); do n=$((n + $(pgrep -c -P "$child" || true))); done
+  echo "$n"
+}
