@@ -47,8 +47,6 @@ public:
     void setEnabled(std::string_view kind, bool enabled);
     void setPosition(std::string_view kind, double left, double top);
     std::uintptr_t windowHandle(std::string_view kind);
-    // Ends the program once the running event is handled.
-    void requestExit(int exitCode);
     SoundService& sound() { return sound_; }
     MessageBoxes& boxes() { return services_.boxes; }
     Presentations& presentations() { return services_.presentations; }
@@ -104,6 +102,8 @@ private:
     void makeActive(const std::string& kind);
     void activateFrontmost();
     void endProgram(int exitCode);
+    // Ends the program once the running event is handled.
+    void requestExit(int exitCode);
     void fail(const std::exception& error, bool fatal);
     template <class F>
     void event(F&& body);
