@@ -2,14 +2,21 @@
 // lies in the application folder beside it.
 
 #include <QApplication>
+#include <iostream>
 
 #include "desktop_program.h"
+#include "desktop_environment.h"
 #include "flash/flash_player.h"
 #include "program.h"
 #include "services.h"
 #include "video/video_player.h"
 
 int main(int argc, char** argv) {
+    if (const std::string problem = ykt::platform::chooseDisplayPlatform(); !problem.empty()) {
+        std::cerr << problem << "\n";
+        return 1;
+    }
+    ykt::platform::useUtf8Characters();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ykt::kApplicationTitle);
     // The video player chooses the media backend, so it registers before any

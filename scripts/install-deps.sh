@@ -21,13 +21,13 @@ packages=(
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav ffmpeg
   # the Flash player: Ruffle (from npm at build time) in a web engine view, fed over
   # HTTP on the loopback interface
-  qt6-webengine-dev qt6-httpserver-dev nodejs
+  qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev nodejs
   # the menu's two slide presentations open in LibreOffice Impress
   libreoffice-impress
   # fonts able to shape Arabic, and metric stand-ins for Arial
   fonts-dejavu-core fonts-noto-core fonts-liberation2
   # real-window tests: display, window manager, pointer, screenshots, sound capture
-  xvfb openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
+  xvfb openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox sqlite3
   # the sanitizer build and the fuzz targets: clang with its sanitizer and libFuzzer
   # runtimes, and the symbolizer for readable reports
   clang libclang-rt-14-dev llvm

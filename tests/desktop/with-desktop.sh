@@ -13,6 +13,9 @@ if (($# == 0)); then
   exit 2
 fi
 
+# The test tools find windows by Arabic titles: they need a UTF-8 locale,
+# whatever the caller has.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 size=${YKT_DISPLAY_SIZE:-1024x768x24}
 work=$(mktemp -d "${TMPDIR:-/tmp}/ykt-desktop.XXXXXX")
 started=()

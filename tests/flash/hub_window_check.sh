@@ -8,7 +8,8 @@
 set -euo pipefail
 ykt=$1
 work=$(mktemp -d)
-"$ykt" >"$work/ykt.log" 2>&1 &
+# The program under the plain C locale still shows its Arabic titles.
+env -u LANG LC_ALL=C "$ykt" >"$work/ykt.log" 2>&1 &
 program=$!
 trap 'kill $program 2>/dev/null || true; rm -rf "$work"' EXIT
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace ykt::platform {
+
+// Picks the display platform before the application object exists. The
+// program places its windows and keeps them off the taskbar through X11, so
+// under Wayland it runs on XWayland unless the user chose a platform
+// (QT_QPA_PLATFORM). Returns an empty text when the desktop can be used, or
+// the one line to print when there is none.
+std::string chooseDisplayPlatform();
+
+// Makes the program's character type UTF-8 when the user's locale is not
+// (the plain C locale): design texts are UTF-8, and X11's legacy window
+// titles are written in the locale's encoding.
+void useUtf8Characters();
+
+}  // namespace ykt::platform
