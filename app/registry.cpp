@@ -92,6 +92,21 @@ void Registry::show(std::string_view kind) {
     if (active_ != name && f.enabled()) makeActive(name);
 }
 
+void Registry::showChild(std::string_view child, std::string_view opener) {
+    show(child);
+    Form* shown = loadedForm(child);
+    if (!shown || !shown->visible()) return;
+    setEnabled(opener, false);
+    locks_.insert_or_assign(std::string(child), std::string(opener));
+    host_.lockOpener(*shown, form(opener));
+}
+
+std::string Registry::lockingChild(std::string_view opener) const {
+    for (const auto& [child, locked] : locks_)
+        if (locked == opener) return child;
+    return {};
+}
+
 void Registry::unload(std::string_view kind) {
     Entry& e = entry(kind);
     if (!e.form) return;
@@ -99,6 +114,7 @@ void Registry::unload(std::string_view kind) {
     EventArgs args;
     run(*e.screen, "", Event::Unload, args);
     if (!e.form) return;  // the Unload handler unloaded it already
+    releaseLock(name);
     host_.destroyWindow(*e.form);
     e.form.reset();
     e.hovered.clear();
@@ -115,6 +131,18 @@ void Registry::setEnabled(std::string_view kind, bool enabled) {
         e.hovered.clear();
         e.pressed.clear();
         e.pressedScreen = false;
+    }
+}
+
+// The opener is enabled again while the child's window still exists, so that
+// it takes the child's place as the active window.
+void Registry::releaseLock(const std::string& child) {
+    auto lock = locks_.find(child);
+    if (lock == locks_.end()) return;
+    const std::string opener = lock->second;
+    locks_.erase(lock);
+    if (Form* f = loadedForm(opener)) {
+        f->setEnabled(true);
     }
 }
 
@@ -167,6 +195,7 @@ void Registry::endProgram(int exitCode) {
         e.form.reset();
     }
     zOrder_.clear();
+    locks_.clear();
     active_.clear();
     host_.programEnded();
 }

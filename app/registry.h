@@ -43,6 +43,11 @@ public:
     const Form* loadedForm(std::string_view kind) const;
     Control& ctl(std::string_view kind, std::string_view control);
     void show(std::string_view kind);
+    // Shows a child window over its opener, then locks the opener, but only
+    // when the child is on screen; the child's unload lifts the lock.
+    void showChild(std::string_view child, std::string_view opener);
+    // The child window that locks a screen; empty when none does.
+    std::string lockingChild(std::string_view opener) const;
     void unload(std::string_view kind);
     void setEnabled(std::string_view kind, bool enabled);
     void setPosition(std::string_view kind, double left, double top);
@@ -100,6 +105,7 @@ private:
     void raise(Control& control, Event event) override;
     Control* widgetControl(std::string_view kind, std::string_view control);
     void makeActive(const std::string& kind);
+    void releaseLock(const std::string& child);
     void activateFrontmost();
     void endProgram(int exitCode);
     // Ends the program once the running event is handled.
@@ -117,6 +123,7 @@ private:
     std::vector<std::string> order_;
     std::vector<std::string> zOrder_;  // shown screens, back to front
     std::vector<std::string> pendingActivate_;
+    std::map<std::string, std::string, std::less<>> locks_;  // child -> opener
     std::string active_;
     std::uint64_t loads_ = 0;
     bool busy_ = false;

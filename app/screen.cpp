@@ -30,6 +30,8 @@ Control& Screen::ctl(std::string_view screen, std::string_view name) { return re
 
 void Screen::show(std::string_view screen) { registry_.show(screen); }
 
+void Screen::showChild(std::string_view child) { registry_.showChild(child, kind_); }
+
 void Screen::unload(std::string_view screen) { registry_.unload(screen); }
 
 void Screen::unloadSelf() { registry_.unload(kind_); }

@@ -47,6 +47,8 @@ protected:
     Control& ctl(std::string_view name);
     Control& ctl(std::string_view screen, std::string_view name);
     void show(std::string_view screen);
+    // Shows a child window over this screen and locks this screen under it.
+    void showChild(std::string_view child);
     void unload(std::string_view screen);
     void unloadSelf();
     void setEnabled(std::string_view screen, bool enabled);

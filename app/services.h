@@ -17,6 +17,9 @@ public:
     virtual void destroyWindow(Form& form) = 0;
     // Make the window visible, bring it in front and make it the active window.
     virtual void showWindow(Form& form) = 0;
+    // A child window on screen locks its opener: the child stays in front of
+    // it and the opener's window takes no input until the child is destroyed.
+    virtual void lockOpener(Form& child, Form& opener) = 0;
     // The outer place of a bordered window changed (twips).
     virtual void moveWindow(Form& form) = 0;
     virtual std::uintptr_t windowHandle(Form& form) = 0;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 #include <stdexcept>
 
 #include "registry.h"
@@ -74,6 +75,11 @@ void Desktop::showWindow(Form& form) {
 
 // The core moves a window only when a handler sets its Left and Top: the
 // outer place of the window.
+// The window manager keeps a transient window in front of the window it belongs to.
+void Desktop::lockOpener(Form& child, Form& opener) {
+    windowOf(child).windowHandle()->setTransientParent(windowOf(opener).windowHandle());
+}
+
 void Desktop::moveWindow(Form& form) { windowOf(form).placeByFrame(); }
 
 std::uintptr_t Desktop::windowHandle(Form& form) { return static_cast<std::uintptr_t>(windowOf(form).winId()); }

@@ -38,6 +38,7 @@ public:
     void createWindow(Form& form) override;
     void destroyWindow(Form& form) override;
     void showWindow(Form& form) override;
+    void lockOpener(Form& child, Form& opener) override;
     void moveWindow(Form& form) override;
     std::uintptr_t windowHandle(Form& form) override;
     void programEnded() override;

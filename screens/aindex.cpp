@@ -77,8 +77,7 @@ private:
 
     // The video window locks the menu; its own Unload handler releases it.
     void playVideo(const char* window, const char* school, const char* town) {
-        if (has(window)) show(window);
-        setEnabled("aindex", false);
+        showChild(window);
         ctl("Image2").setPicture(ctl("Image2y").picture());
         ctl(school).setVisible(true);
         ctl(town).setVisible(true);

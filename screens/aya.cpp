@@ -10,18 +10,12 @@ namespace {
 class Aya : public Screen {
 public:
     explicit Aya(Registry& registry) : Screen(registry, "aya") {
-        // Water: the hub locks itself before it shows the water-cycle window.
-        on("ARButton2", Event::ButtonClick, [this] {
-            setEnabled("aya", false);
-            show("Daouratmaa");
-        });
+        on("ARButton2", Event::ButtonClick, [this] { showChild("Daouratmaa"); });
         on("ARButton3", Event::ButtonClick, [this] { showIfThere("binabatat"); });
         on("Image1", Event::Click, [this] { showIfThere("bifi9ariat"); });
-        // We return you: the name dialog first, then the lock.
+        // We return you: the name dialog, which locks the hub.
         on("Label1", Event::Click, [this] {
-            if (!has("aydo")) return;
-            show("aydo");
-            setEnabled("aya", false);
+            if (has("aydo")) showChild("aydo");
         });
         on("Label1", Event::MouseMove, [this] { clickSoundPlayed.play(sound(), "\\CLICK.wav"); });
         onScreen(Event::MouseMove, [this] { clickSoundPlayed.clear(); });

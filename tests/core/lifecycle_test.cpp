@@ -153,5 +153,26 @@ TEST(Failures, AMissingDesignShownByAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_THAT(p.boxes.shown[0].text, ::testing::HasSubstr("tnone.json"));
     EXPECT_FALSE(p.registry.ended());
     EXPECT_TRUE(p.registry.loadedForm("tchild")->visible());
+    EXPECT_TRUE(p.registry.loadedForm("tchild")->enabled()) << "a child that never came locks nothing";
     EXPECT_FALSE(p.registry.loadedForm("tnone"));
+}
+
+TEST(ChildLock, TheOpenerIsLockedOnlyOnceTheChildIsOnScreenAndItsUnloadLiftsTheLock) {
+    TestProgram p;
+    p.registry.start("tmain");
+    p.clickOn("tmain", "Opener");
+    EXPECT_THAT(p.host.log, ElementsAre("create tmain", "show tmain", "create tchild", "show tchild",
+                                        "lock tmain under tchild"));
+    EXPECT_FALSE(p.registry.loadedForm("tmain")->enabled());
+    EXPECT_EQ(p.registry.lockingChild("tmain"), "tchild");
+    p.log.clear();
+    p.clickOn("tmain", "Door");
+    EXPECT_TRUE(p.log.empty()) << "the locked opener takes no clicks";
+
+    p.registry.closeRequested("tchild");
+    EXPECT_TRUE(p.registry.loadedForm("tmain")->enabled());
+    EXPECT_EQ(p.registry.lockingChild("tmain"), "");
+    EXPECT_EQ(p.registry.active(), "tmain");
+    p.clickOn("tmain", "Door");
+    EXPECT_TRUE(p.registry.ended());
 }

@@ -81,7 +81,7 @@ TEST(WaterCycleWindow, EveryOpeningMakesANewPlayer) {
 
     std::vector<std::string> windowLog;
     for (const std::string& line : p.host.log)
-        if (line.ends_with(" Daouratmaa") && !line.starts_with("show")) windowLog.push_back(line);
+        if ((line.starts_with("create") || line.starts_with("destroy")) && line.ends_with(" Daouratmaa")) windowLog.push_back(line);
     EXPECT_EQ(windowLog, (std::vector<std::string>{"create Daouratmaa", "destroy Daouratmaa", "create Daouratmaa"}))
         << "the window, and the player with it, goes at the close and comes anew";
 }

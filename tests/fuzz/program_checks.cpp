@@ -30,7 +30,8 @@ void ProgramChecks::checkWindowLog() {
         const std::string& line = host_.log[logSeen_];
         const std::size_t blank = line.find(' ');
         const std::string_view what = std::string_view(line).substr(0, blank);
-        const std::string kind = line.substr(blank + 1);
+        // "lock OPENER under CHILD" names the opener first.
+        const std::string kind = line.substr(blank + 1, line.find(' ', blank + 1) - blank - 1);
         bool& open = windowOpen_[kind];
         if (what == "create") {
             if (open) trace_.broken("a second window of " + kind + " was created");

@@ -20,6 +20,7 @@ public:
     void destroyWindow(Form& form) override { log.push_back("destroy " + form.kind()); }
     void showWindow(Form& form) override { log.push_back("show " + form.kind()); }
     void moveWindow(Form& form) override { log.push_back("move " + form.kind()); }
+    void lockOpener(Form& child, Form& opener) override { log.push_back("lock " + opener.kind() + " under " + child.kind()); }
     std::uintptr_t windowHandle(Form& form) override { return handles.try_emplace(form.kind(), handles.size() + 1).first->second; }
     void programEnded() override { ++ended; }
 

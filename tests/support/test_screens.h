@@ -29,10 +29,7 @@ public:
         });
         on("Door", Event::ButtonClick, [this] { unloadSelf(); });
         on("Door", Event::ButtonHover, [this] { log_.push_back("Door hover"); });
-        on("Opener", Event::ButtonClick, [this] {
-            show("tchild");
-            setEnabled("tmain", false);
-        });
+        on("Opener", Event::ButtonClick, [this] { showChild("tchild"); });
         on("Inner", Event::MouseMove, [this] { log_.push_back("Inner move"); });
         on("Inner", Event::Click, [this] { log_.push_back("Inner click"); });
         on("Panel", Event::MouseMove, [this] { log_.push_back("Panel move"); });
@@ -58,11 +55,9 @@ class ChildTestScreen : public Screen {
 public:
     ChildTestScreen(Registry& r, Log& log) : Screen(r, "tchild"), log_(log) {
         onScreen(Event::Activate, [this] { log_.push_back("tchild Activate"); });
-        onScreen(Event::Unload, [this] {
-            log_.push_back("tchild Unload");
-            setEnabled("tmain", true);
-        });
-        on("Face", Event::Click, [this] { show("tnone"); });
+        // No write of its own: the core lifts the lock that showing this window made.
+        onScreen(Event::Unload, [this] { log_.push_back("tchild Unload"); });
+        on("Face", Event::Click, [this] { showChild("tnone"); });
         on("Timer1", Event::Timer, [this] { log_.push_back("tchild Timer1 " + std::to_string(registry().clock().now())); });
     }
 
