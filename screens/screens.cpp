@@ -3,6 +3,8 @@
 #include "acod1.h"
 #include "aindex.h"
 #include "aya.h"
+#include "cyc.h"
+#include "nasa.h"
 #include "program.h"
 #include "registry.h"
 #include "video_window.h"
@@ -20,6 +22,8 @@ void registerScreens(Registry& registry) {
     registry.add("marahilinjaz", newMarahilinjaz);
     registry.add("maratagrirt", newMaratagrirt);
     registry.add("Nzh", newNzh);
+    registry.add("cyc", newCyc);
+    registry.add("nasa", newNasa);
 }
 
 }  // namespace ykt
