@@ -34,8 +34,8 @@ public:
         on("Label2", Event::MouseMove, [this] { frenchTable(""); });
         on("Image2", Event::MouseMove, [this] { arabicTable(""); });
         for (int n : kPassages) {
-            const std::string number = std::to_string(n);
             if (n == kVerse67) continue;
+            const std::string number = std::to_string(n);
             on("R" + number, Event::ButtonClick, [this, page = "ve" + number] { frenchTable(page); });
         }
         on("R7", Event::ButtonClick, [this] {
@@ -43,8 +43,8 @@ public:
             frenchTable("ve7");
         });
         for (int n : kPassages) {
-            const std::string number = std::to_string(n);
             if (n == kVerse67) continue;
+            const std::string number = std::to_string(n);
             on("T" + number, Event::ButtonClick, [this, page = "ay" + number] { arabicTable(page); });
         }
         on("T7", Event::ButtonClick, [this] {
