@@ -33,20 +33,17 @@ public:
         });
         on("Label2", Event::MouseMove, [this] { frenchTable(""); });
         on("Image2", Event::MouseMove, [this] { arabicTable(""); });
+        // Each verse button shows its own passage in its own table.
         for (int n : kPassages) {
             if (n == kVerse67) continue;
             const std::string number = std::to_string(n);
             on("R" + number, Event::ButtonClick, [this, page = "ve" + number] { frenchTable(page); });
+            on("T" + number, Event::ButtonClick, [this, page = "ay" + number] { arabicTable(page); });
         }
         on("R7", Event::ButtonClick, [this] {
             narration();
             frenchTable("ve7");
         });
-        for (int n : kPassages) {
-            if (n == kVerse67) continue;
-            const std::string number = std::to_string(n);
-            on("T" + number, Event::ButtonClick, [this, page = "ay" + number] { arabicTable(page); });
-        }
         on("T7", Event::ButtonClick, [this] {
             narration();
             arabicTable("ay7");

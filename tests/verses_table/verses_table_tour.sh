@@ -24,14 +24,8 @@ fail_log=$work/ykt.log fail_shot=$work/shot.png fail_copy=ykt-verses
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
 
-# --- the application folder: the program and its database are copies, the rest links.
-mkdir "$work/app"
-for entry in "$app"/*; do
-  case $(basename "$entry") in
-    ykt | Database.mdb) cp "$entry" "$work/app/" ;;
-    *) ln -s "$entry" "$work/app/" ;;
-  esac
-done
+# --- the application folder, with a copy of the database
+app_copy "$app" "$work/app"
 
 # --- screenshots: places in twips of the start-up window's client area, or
 # in pixels of a full screen (the display is the design's size)
@@ -65,7 +59,7 @@ heard() {
   loud "$rms" || fail "$2: not heard (RMS $rms)"
   echo "ok: $2 heard, RMS $rms"
 }
-# still_quiet FROM: nothing loud recorded since FROM (at least half a second).
+# quiet_since FROM WHAT: nothing loud recorded from FROM until 0.6 s from now.
 quiet_since() {
   sleep 0.6
   local rms
