@@ -11,9 +11,9 @@ namespace ykt {
 
 namespace {
 
-// The passages each panel has a button for, in the order their pictures are written.
+// The passages: each has a button in both panels and a picture in both tables.
 constexpr int kPassages[] = {1, 2, 3, 4, 5, 7, 8, 10, 11, 12};
-// Verse 67: its two buttons also start the narration.
+// The passage of verse 67, whose two buttons also start the narration.
 constexpr int kVerse67 = 7;
 
 class Aidisraa : public Screen {
