@@ -1,6 +1,7 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
 #include "acod1.h"
+#include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
 #include "cyc.h"
@@ -16,6 +17,7 @@ void registerScreens(Registry& registry) {
     registry.add("acod1", newAcod1);
     registry.add("aindex", newAindex);
     registry.add("BOYKT", newBOYKT);
+    registry.add("aidisraa", newAidisraa);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
     registry.add("marahi", newMarahi);
