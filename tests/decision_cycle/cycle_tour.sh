@@ -32,6 +32,7 @@ changed() {
 }
 click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 screens_shown() { xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | wc -l; }
+screens_are() { (($(screens_shown) == $1)); }
 
 # Places on the display.
 cycle_button=(980 720)  # the menu's cycle button
@@ -45,12 +46,6 @@ overlay="546x361+208+224"
 # --- sound: one recording of the null sink's monitor; each check cuts the
 # part recorded since a mark into tenths of a second.
 recording=$shots/sound.raw
-start_recording() {
-  parec -d "$YKT_NULL_SINK.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 >"$recording" &
-  recorder=$!
-  recording_live() { [ "$(stat -c %s "$recording")" -gt 0 ]; }
-  poll 50 recording_live || fail "nothing is recorded from the null sink's monitor"
-}
 mark() { stat -c %s "$recording"; }
 tenth=8820  # bytes: 4410 samples of 16 bits
 loud_tenths_since() {  # loud_tenths_since MARK: how many tenths since then are loud
@@ -68,14 +63,13 @@ loud_tenths_since() {  # loud_tenths_since MARK: how many tenths since then are 
 "$host" >"$shots/host.log" 2>&1 &
 host_pid=$!
 poll 150 find_window '^Form1$' || fail "the menu did not show"
-start_recording
+record_sink "$recording"
 sleep 1
 shoot menu
 
 step "the cycle button opens the decision-cycle screen over the menu"
 click "${cycle_button[@]}"
-two_screens() { (($(screens_shown) == 2)); }
-poll 50 two_screens || fail "no second full screen; $(screens_shown) shown"
+poll 50 screens_are 2 || fail "no second full screen; $(screens_shown) shown"
 sleep 0.3
 shoot cycle
 n=$(changed menu cycle "$above_tabs")
@@ -148,8 +142,7 @@ echo "ok: the overlay's sound is heard once"
 step "the left tab shows the mission tab, the right tab the cycle again"
 shoot before_tab
 click "${left_tab[@]}"
-three_screens() { (($(screens_shown) == 3)); }
-poll 50 three_screens || fail "the mission tab did not show; $(screens_shown) screens shown"
+poll 50 screens_are 3 || fail "the mission tab did not show; $(screens_shown) screens shown"
 sleep 0.4
 shoot mission
 n=$(changed before_tab mission "$above_tabs")
@@ -158,15 +151,14 @@ echo "ok: the mission tab in front"
 click "${right_tab[@]}"
 cycle_again() { shoot back && (($(changed mission back "$above_tabs") > 100000)); }
 poll 50 cycle_again || fail "the cycle screen did not come back to the front"
-(($(screens_shown) == 3)) || fail "$(screens_shown) screens shown, not 3"
+screens_are 3 || fail "$(screens_shown) screens shown, not 3"
 echo "ok: the cycle in front, the mission tab open behind"
 
 step "the mission tab's exit closes both screens"
 click "${left_tab[@]}"
 sleep 0.5
 click "${door[@]}"
-one_screen() { (($(screens_shown) == 1)); }
-poll 50 one_screen || fail "$(screens_shown) screens shown after the exit"
+poll 50 screens_are 1 || fail "$(screens_shown) screens shown after the exit"
 sleep 0.3
 shoot menu_again
 # The menu's own pictures, away from its moving banner and its flag.

@@ -52,6 +52,16 @@ app_copy() {
   done
 }
 
+# record_sink FILE: records the null sink's monitor (16-bit mono at 44100 Hz)
+# into FILE in the background until the caller kills $recorder; returns once
+# the recording runs. A short latency, or the null sink hands its monitor the
+# sound only seconds later.
+record_sink() {
+  parec -d "$YKT_NULL_SINK.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 >"$1" &
+  recorder=$!
+  poll 50 test -s "$1" || fail "nothing is recorded from the null sink's monitor"
+}
+
 # find_window PATTERN: the first shown window whose title matches the
 # regular expression; fails when there is none. Windows come and go while a
 # search runs; a vanished one is no match.

@@ -55,15 +55,8 @@ expect_now() {  # expect_now WHAT X Y R G B: in the last screenshot
 point() { xdotool mousemove "$(dx "$1")" "$(dy "$2")"; xdotool mousemove_relative 1 1; }
 
 # --- sound: one recording of the null sink's monitor for the whole run; each
-# check measures the part recorded since a mark. A short latency, or the null
-# sink hands its monitor the sound only seconds later.
+# check measures the part recorded since a mark.
 recording="$work/sound.raw"
-start_recording() {
-  parec -d "$YKT_NULL_SINK.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 >"$recording" &
-  recorder=$!
-  recording_live() { [ "$(stat -c %s "$recording")" -gt 0 ]; }
-  poll 50 recording_live || fail "nothing is recorded from the null sink's monitor"
-}
 mark() { stat -c %s "$recording"; }
 rms_since() {  # rms_since MARK: RMS amplitude of what was recorded since, at least half a second
   local bytes=$(($(mark) - $1))
@@ -80,7 +73,7 @@ poll 100 find_window '^Probe main$' || fail "no window \"Probe main\""
 main_window=$(find_window '^Probe main$')
 
 step "first look: background picture at its own size over the form's colour, timer reveal"
-start_recording
+record_sink "$recording"
 quiet=$(mark)
 expect "timer reveals Image2" 160 445 0 200 220
 sleep 0.5

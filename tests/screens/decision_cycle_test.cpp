@@ -81,6 +81,12 @@ struct CycleProgram : Harness {
         for (const char* c : {"AR3", "AR4", "AR5"}) s += visible("cyc", c) ? '+' : '-';
         return s;
     }
+    // The pointer over the bare top band, then the overlay off and on again.
+    void crossBareAndSwitchOnAgain() {
+        move("cyc", kBareX, kBareY);
+        clickOn("cyc", "AR5");
+        clickOn("cyc", "AR4");
+    }
     long chaPlayed() {
         return std::count(sound.played.begin(), sound.played.end(), assetPath(YKT_APP_DIR, "\\son\\cha.wav"));
     }
@@ -170,9 +176,7 @@ TEST(DecisionCycle, TheVerseButtonPlaysItsSoundOnlyAfterTheBareBackgroundWasCros
     EXPECT_EQ(p.overlay(), "+-+");
     EXPECT_EQ(p.chaPlayed(), 1);
 
-    p.move("cyc", kBareX, kBareY);
-    verse();
-    verse();
+    p.crossBareAndSwitchOnAgain();
     EXPECT_EQ(p.overlay(), "+-+");
     EXPECT_EQ(p.chaPlayed(), 2);
     EXPECT_EQ(p.sound.played.size(), 2u) << "the overlay's sound is the only one";
@@ -183,14 +187,10 @@ TEST(DecisionCycle, TheBareBackgroundMovesWithTheFrames) {
     p.openCycle();
     p.clickOn("cyc", "AR4");
     p.wait(2000);  // frame 2: the top band is covered
-    p.move("cyc", kBareX, kBareY);
-    p.clickOn("cyc", "AR5");
-    p.clickOn("cyc", "AR4");
+    p.crossBareAndSwitchOnAgain();
     EXPECT_EQ(p.chaPlayed(), 1);
     p.wait(10000);  // frame 12: the top band is bare again
-    p.move("cyc", kBareX, kBareY);
-    p.clickOn("cyc", "AR5");
-    p.clickOn("cyc", "AR4");
+    p.crossBareAndSwitchOnAgain();
     EXPECT_EQ(p.chaPlayed(), 2);
 }
 
@@ -221,9 +221,7 @@ TEST(DecisionCycle, TheLatchOutlivesClosingAndReopening) {
     p.openCycle();
     p.clickOn("cyc", "AR4");
     EXPECT_EQ(p.chaPlayed(), 1) << "silent until the bare background is crossed";
-    p.move("cyc", kBareX, kBareY);
-    p.clickOn("cyc", "AR5");
-    p.clickOn("cyc", "AR4");
+    p.crossBareAndSwitchOnAgain();
     EXPECT_EQ(p.chaPlayed(), 2);
 }
 
