@@ -1,5 +1,6 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "aceuil2.h"
 #include "acod1.h"
 #include "aindex.h"
 #include "aya.h"
@@ -14,6 +15,7 @@ void registerScreens(Registry& registry) {
     registry.add("acod1", newAcod1);
     registry.add("aindex", newAindex);
     registry.add("BOYKT", newBOYKT);
+    registry.add("aceuil2", newAceuil2);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
     registry.add("marahi", newMarahi);
