@@ -2,6 +2,7 @@
 #include "Daouratmaa.h"
 #include "aceuil2.h"
 #include "acod1.h"
+#include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
 #include "program.h"
@@ -15,6 +16,7 @@ void registerScreens(Registry& registry) {
     registry.add("acod1", newAcod1);
     registry.add("aindex", newAindex);
     registry.add("BOYKT", newBOYKT);
+    registry.add("aidisraa", newAidisraa);
     registry.add("aceuil2", newAceuil2);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);

@@ -37,6 +37,21 @@ poll() {
   done
 }
 
+# app_copy APP DEST: an application folder at DEST in which the program and
+# its database are copies (the program finds its folder through its own real
+# path) and everything else links to APP, so that a run never writes the
+# build's own database.
+app_copy() {
+  local entry
+  mkdir "$2"
+  for entry in "$1"/*; do
+    case $(basename "$entry") in
+      ykt | Database.mdb) cp "$entry" "$2/" ;;
+      *) ln -s "$entry" "$2/" ;;
+    esac
+  done
+}
+
 # find_window PATTERN: the first shown window whose title matches the
 # regular expression; fails when there is none. Windows come and go while a
 # search runs; a vanished one is no match.

@@ -21,7 +21,7 @@ constexpr double kBareX = 7000, kBareY = 2000;  // a place of the welcome screen
 // The main menu and the welcome screen in the program's application folder,
 // the welcome screen opened from the menu's button.
 struct WelcomeProgram : Harness {
-    WelcomeProgram() : Harness(YKT_APP_DIR) {
+    WelcomeProgram() : Harness(YKT_SCREEN_APP_DIR) {
         registry.add("aindex", newAindex);
         registry.add("aceuil2", newAceuil2);
         registry.start("aindex");
@@ -34,7 +34,7 @@ struct WelcomeProgram : Harness {
     void to(std::string_view control) { moveOnto("aceuil2", control); }
     void overBare() { move("aceuil2", kBareX, kBareY); }
     long timesPlayed(std::string_view relative) {
-        return std::count(sound.played.begin(), sound.played.end(), assetPath(YKT_APP_DIR, relative));
+        return std::count(sound.played.begin(), sound.played.end(), assetPath(YKT_SCREEN_APP_DIR, relative));
     }
     std::string hitAt(double x, double y) {
         Control* c = registry.form("aceuil2").hit(x, y);
@@ -95,7 +95,7 @@ TEST(WelcomeSound, TheFlagsTheirPolesTheExitAndThePoemShareOneLatch) {
                 p.clickOn("aceuil2", other.control);
             }
         }
-        EXPECT_EQ(p.sound.played, (std::vector<std::string>{assetPath(YKT_APP_DIR, first.sound)}));
+        EXPECT_EQ(p.sound.played, (std::vector<std::string>{assetPath(YKT_SCREEN_APP_DIR, first.sound)}));
     }
 }
 
