@@ -31,6 +31,8 @@ struct WelcomeProgram : Harness {
     void exit() { clickOn("aceuil2", "ARButton17"); }
     Control& at(std::string_view control) { return registry.ctl("aceuil2", control); }
     bool shown(std::string_view control) { return visible("aceuil2", control); }
+    // How many of a panel's layers are shown.
+    int layersShown(std::string_view upper, std::string_view lower) { return shown(upper) + shown(lower); }
     void to(std::string_view control) { moveOnto("aceuil2", control); }
     void overBare() { move("aceuil2", kBareX, kBareY); }
     long timesPlayed(std::string_view relative) {
@@ -202,26 +204,22 @@ TEST(WelcomePanels, TheLeftPanelFollowsTheVerseAndRemembersItsLayersUntilTheScre
     WelcomeProgram p;
     p.to("Label5");
     // It opens on verse 8: both layers shown, and verse 8's hot spot under its picture.
-    EXPECT_TRUE(p.shown("Image9"));
-    EXPECT_TRUE(p.shown("Image10"));
+    EXPECT_EQ(p.layersShown("Image10", "Image9"), 2);
     Rect verse8 = p.placeOf("aceuil2", "Label4");
     EXPECT_EQ(p.hitAt(verse8.left + 100, verse8.top + 100), "Image9");
 
     p.to("Image10");  // verse 7
-    EXPECT_FALSE(p.shown("Image10"));
-    EXPECT_FALSE(p.shown("Image9"));
+    EXPECT_EQ(p.layersShown("Image10", "Image9"), 0);
     p.to("Label9");
     EXPECT_TRUE(p.shown("Image15"));
     p.overBare();
     p.to("Label5");
     EXPECT_TRUE(p.shown("Picture1"));
-    EXPECT_FALSE(p.shown("Image9"));
-    EXPECT_FALSE(p.shown("Image10"));
+    EXPECT_EQ(p.layersShown("Image10", "Image9"), 0);
     EXPECT_TRUE(p.shown("Image15")) << "the credit line stays until the bare panel";
 
     p.move("aceuil2", verse8.left + 100, verse8.top + 100);  // verse 8's hot spot, now uncovered
-    EXPECT_TRUE(p.shown("Image9"));
-    EXPECT_TRUE(p.shown("Image10"));
+    EXPECT_EQ(p.layersShown("Image10", "Image9"), 2);
     Rect panel = p.placeOf("aceuil2", "Picture1");
     p.move("aceuil2", panel.left + 60, panel.top + 60);  // the bare panel
     EXPECT_FALSE(p.shown("Image15"));
@@ -232,26 +230,22 @@ TEST(WelcomePanels, TheLeftPanelFollowsTheVerseAndRemembersItsLayersUntilTheScre
     p.exit();
     p.open();
     p.to("Label5");
-    EXPECT_TRUE(p.shown("Image9"));
-    EXPECT_TRUE(p.shown("Image10"));
+    EXPECT_EQ(p.layersShown("Image10", "Image9"), 2);
     EXPECT_FALSE(p.shown("Image15"));
 }
 
 TEST(WelcomePanels, TheRightPanelOpensOnVerse15AndShowsVerse16ByItsHotSpot) {
     WelcomeProgram p;
     p.to("Label6");
-    EXPECT_FALSE(p.shown("Image11"));
-    EXPECT_FALSE(p.shown("Image7"));
+    EXPECT_EQ(p.layersShown("Image11", "Image7"), 0);
     Rect verse15 = p.placeOf("aceuil2", "Image11");
     p.move("aceuil2", verse15.left + 100, verse15.top + 100);  // bare panel there: nothing happens
     EXPECT_TRUE(p.shown("Picture2"));
 
     p.to("Label7");
-    EXPECT_TRUE(p.shown("Image7"));
-    EXPECT_TRUE(p.shown("Image11"));
+    EXPECT_EQ(p.layersShown("Image11", "Image7"), 2);
     p.to("Image11");
-    EXPECT_FALSE(p.shown("Image7"));
-    EXPECT_FALSE(p.shown("Image11"));
+    EXPECT_EQ(p.layersShown("Image11", "Image7"), 0);
 }
 
 TEST(WelcomePanels, Verse12HidesOnlyTheLeftPanelsLowerLayer) {

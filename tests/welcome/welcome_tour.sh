@@ -35,17 +35,6 @@ differs_from() { shoot probe && (($(changed "$1" probe "$2") > 50)); }
 same_as() { shoot probe && (($(changed "$1" probe "$2") == 0)); }
 point() { xdotool mousemove "$1" "$2"; }
 
-# --- sound: one recording of the null sink's monitor; each check measures
-# what was recorded since a mark.
-recording=$shots/sound.raw
-mark() { stat -c %s "$recording"; }
-rms_since() {  # rms_since MARK: RMS amplitude of what was recorded since (at least half a second)
-  local bytes=$(($(mark) - $1))
-  ((bytes >= 44100)) || fail "only $bytes bytes recorded from the null sink's monitor"
-  tail -c "+$(($1 + 1))" "$recording" | head -c "$bytes" >"$shots/part.raw"
-  sox -t raw -r 44100 -e signed -b 16 -c 1 "$shots/part.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
-}
-loud() { awk -v v="$1" 'BEGIN {exit !(v > 0.02)}'; }
 
 # Places on the welcome screen, in display pixels.
 left_flag="160x66+208+208"
@@ -60,10 +49,7 @@ step "the menu"
 host_pid=$!
 poll 150 find_window '^Form1$' || fail "the menu did not show"
 menu=$(find_window '^Form1$')
-parec -d "$YKT_NULL_SINK.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 >"$recording" &
-recorder=$!
-recording_live() { [ "$(stat -c %s "$recording")" -gt 0 ]; }
-poll 50 recording_live || fail "nothing is recorded from the null sink's monitor"
+start_recording "$shots/sound.raw"
 sleep 1
 
 step "the menu's welcome button opens the welcome screen"
