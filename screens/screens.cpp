@@ -1,5 +1,6 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "aceuil2.h"
 #include "acod1.h"
 #include "aidisraa.h"
 #include "aindex.h"
@@ -18,6 +19,7 @@ void registerScreens(Registry& registry) {
     registry.add("aindex", newAindex);
     registry.add("BOYKT", newBOYKT);
     registry.add("aidisraa", newAidisraa);
+    registry.add("aceuil2", newAceuil2);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
     registry.add("marahi", newMarahi);

@@ -45,8 +45,6 @@ overlay="546x361+208+224"
 
 # --- sound: one recording of the null sink's monitor; each check cuts the
 # part recorded since a mark into tenths of a second.
-recording=$shots/sound.raw
-mark() { stat -c %s "$recording"; }
 tenth=8820  # bytes: 4410 samples of 16 bits
 loud_tenths_since() {  # loud_tenths_since MARK: how many tenths since then are loud
   local from=$1 until n=0 rms
@@ -63,7 +61,7 @@ loud_tenths_since() {  # loud_tenths_since MARK: how many tenths since then are 
 "$host" >"$shots/host.log" 2>&1 &
 host_pid=$!
 poll 150 find_window '^Form1$' || fail "the menu did not show"
-record_sink "$recording"
+start_recording "$shots/sound.raw"
 sleep 1
 shoot menu
 
