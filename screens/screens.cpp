@@ -1,8 +1,11 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "abidaya.h"
 #include "acod1.h"
 #include "aindex.h"
 #include "aya.h"
+#include "hydrology.h"
+#include "istimara.h"
 #include "program.h"
 #include "registry.h"
 #include "video_window.h"
@@ -20,6 +23,10 @@ void registerScreens(Registry& registry) {
     registry.add("marahilinjaz", newMarahilinjaz);
     registry.add("maratagrirt", newMaratagrirt);
     registry.add("Nzh", newNzh);
+    registry.add("abidaya", newAbidaya);
+    registry.add("istimara", newIstimara);
+    registry.add("ahydro", newAhydro);
+    registry.add("ahydrojhd", newAhydrojhd);
 }
 
 }  // namespace ykt
