@@ -37,6 +37,21 @@ poll() {
   done
 }
 
+# startup_to_menu: from the start-up window to the main menu, when the
+# start-up window is there: a click on its cover uncovers it, then its
+# "Accés principale " button (the strip of it below the cover, which reacts
+# whether the cover is there or not) shows the menu.
+startup_to_menu() {
+  local startup X Y
+  startup=$(find_window '^Code$' || true)
+  [ -n "$startup" ] || return 0
+  read -r X Y _ _ < <(client_of "$startup")
+  xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
+  sleep 1
+  xdotool mousemove $((X + (1440 + 2535 / 2) / 15)) $((Y + (5880 + 615 - 120) / 15)) click 1
+  sleep 2
+}
+
 # find_window PATTERN: the first shown window whose title matches the
 # regular expression; fails when there is none. Windows come and go while a
 # search runs; a vanished one is no match.
