@@ -16,7 +16,7 @@ namespace ykt::test {
 using Names = std::set<std::string>;
 
 struct FieldStudyProgram : Harness {
-    FieldStudyProgram() : Harness(YKT_APP_FOLDER) {
+    FieldStudyProgram() : Harness(YKT_SCREEN_APP_DIR) {
         registerScreens(registry);
         registry.start("aindex");
         openHub();
@@ -29,7 +29,7 @@ struct FieldStudyProgram : Harness {
     void overBarePage2() { move("abidaya", 7500, 6000); }
 
     long clicks() const {
-        return std::count(sound.played.begin(), sound.played.end(), assetPath(YKT_APP_FOLDER, "\\CLICK.wav"));
+        return std::count(sound.played.begin(), sound.played.end(), assetPath(YKT_SCREEN_APP_DIR, "\\CLICK.wav"));
     }
     bool shown(std::string_view screen) const {
         const Form* f = registry.loadedForm(screen);
