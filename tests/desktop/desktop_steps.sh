@@ -101,6 +101,37 @@ rms_since() {  # rms_since MARK: RMS amplitude of what was recorded since, at le
 }
 loud() { awk -v v="$1" 'BEGIN {exit !(v > 0.02)}'; }
 
+# frame_of WINDOW: "X Y" of the window's outer frame: its client area's
+# top-left corner less the frame's left and top extents.
+frame_of() {
+  local extents x y left top
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+  [ -n "$extents" ] || return 1
+  read -r x y _ _ < <(client_of "$1")
+  read -r left _ top _ <<<"$extents"
+  echo "$((x - left)) $((y - top))"
+}
+
+# Shots of the whole display, kept as $shots/NAME.png (the script sets shots).
+# shoot NAME
+shoot() { import -window root "${shots:?}/$1.png"; }
+# changed A B GEOMETRY: pixels that differ between two shots inside WxH+X+Y.
+changed() {
+  compare -metric AE -crop "$3" "$shots/$1.png" "$shots/$2.png" null: 2>&1 >/dev/null | awk '{print int($1)}' || true
+}
+expect_changed() {  # expect_changed A B GEOMETRY WHAT
+  local n
+  n=$(changed "$1" "$2" "$3")
+  echo "$4: $n pixels changed"
+  ((n > 50)) || fail "$4 did not change"
+}
+expect_same() {
+  local n
+  n=$(changed "$1" "$2" "$3")
+  echo "$4: $n pixels changed"
+  ((n == 0)) || fail "$4 changed"
+}
+
 # pixel_of IMAGE X Y: "R G B" of that pixel.
 pixel_of() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- |

@@ -4,8 +4,9 @@
 # tests/desktop/with-desktop.sh made, at 1024x768: the desert field-trip
 # button opens video 1 with its frame at 675,3690 twips and the video plays;
 # the locked hub ignores the pointer; the close box closes the video and the
-# hub reacts to the pointer again; a questionnaire document opens and its close picture
-# closes it; a hydrology screen goes to its page 2, back, and closes.
+# hub reacts to the pointer again; a questionnaire document opens and its
+# close picture closes it; a hydrology screen goes to its page 2, back, and
+# closes.
 set -euo pipefail
 
 ykt=$1
@@ -19,46 +20,20 @@ fail_log=$shots/ykt.log fail_log_name="program output" fail_log_lines=20 fail_sh
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
 
-# A design place in twips on a full screen of the 1024x768 display.
-at() { echo $(($1 / 15)) $(($2 / 15)); }
-shoot() { import -window root "$shots/$1.png"; }
-# Pixels that differ between two shots inside WxH+X+Y.
-changed() {
-  compare -metric AE -crop "$3" "$shots/$1.png" "$shots/$2.png" null: 2>&1 >/dev/null | awk '{print int($1)}' || true
-}
-expect_changed() {  # expect_changed A B GEOMETRY WHAT
-  local n
-  n=$(changed "$1" "$2" "$3")
-  echo "$4: $n pixels changed"
-  ((n > 50)) || fail "$4 did not change"
-}
-expect_same() {
-  local n
-  n=$(changed "$1" "$2" "$3")
-  echo "$4: $n pixels changed"
-  ((n == 0)) || fail "$4 changed"
-}
-hover() { xdotool mousemove $(at "$1" "$2") sleep 0.4; }
-click() { xdotool mousemove $(at "$1" "$2") sleep 0.2 click 1; }
+# hover and click take a design place in twips on a full screen of the
+# 1024x768 display.
+hover() { xdotool mousemove $(($1 / 15)) $(($2 / 15)) sleep 0.4; }
+click() { xdotool mousemove $(($1 / 15)) $(($2 / 15)) sleep 0.2 click 1; }
 active() { xdotool getactivewindow; }
 # new_active OLD: a window other than OLD became the active one.
 new_active() { local w; w=$(active) && [ "$w" != "$1" ]; }
 gone() { ! xwininfo -id "$1"; }
-# The frame's top-left corner: the client area's less the frame's left and top extents.
-frame_of() {
-  local extents x y left top
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
-  [ -n "$extents" ] || return 1
-  read -r x y _ _ < <(client_of "$1")
-  read -r left _ top _ <<<"$extents"
-  echo "$((x - left)) $((y - top))"
-}
 frame_is() { [ "$(frame_of "$1" 2>/dev/null)" = "$2" ]; }
 painted() { shoot probe && [ "$(convert "$shots/probe.png" -format %k info:)" -gt 8 ]; }
 
 mountain_note="242x216+560+232"  # Image2 of page 1
 
-env -u LANG LC_ALL=C "$ykt" >"$shots/ykt.log" 2>&1 &
+"$ykt" >"$shots/ykt.log" 2>&1 &
 program=$!
 poll 200 painted || fail "the program shows nothing"
 sleep 1
