@@ -18,23 +18,6 @@ trap cleanup EXIT
 fail_log=$shots/host.log fail_log_name="host output" fail_log_lines=20
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
-shoot() { import -window root "$shots/$1.png"; }
-# Pixels that differ between two shots inside WxH+X+Y.
-changed() {
-  compare -metric AE -crop "$3" "$shots/$1.png" "$shots/$2.png" null: 2>&1 >/dev/null | awk '{print int($1)}' || true
-}
-expect_changed() {  # expect_changed A B GEOMETRY WHAT
-  local n
-  n=$(changed "$1" "$2" "$3")
-  echo "$4: $n pixels changed"
-  ((n > 50)) || fail "$4 did not change"
-}
-expect_same() {
-  local n
-  n=$(changed "$1" "$2" "$3")
-  echo "$4: $n pixels changed"
-  ((n == 0)) || fail "$4 changed"
-}
 click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 # The frame that the window manager put around a client window.
 frame_of() { xwininfo -children -id "$1" | awk '/Parent window id:/ {print $4}'; }
