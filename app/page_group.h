@@ -12,5 +12,9 @@ class Registry;
 // them all, which reveals the base page beneath.
 void showOnly(Registry& registry, std::string_view screen, std::initializer_list<std::string_view> members,
               std::string_view shown);
+// The same for a group whose pages are shown together, such as a pair: each
+// member in `shown` is shown, every other one hidden.
+void showOnlyThese(Registry& registry, std::string_view screen, std::initializer_list<std::string_view> members,
+                   std::initializer_list<std::string_view> shown);
 
 }  // namespace ykt

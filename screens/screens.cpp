@@ -4,6 +4,8 @@
 #include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
+#include "aydo.h"
+#include "aydo3a.h"
 #include "program.h"
 #include "registry.h"
 #include "video_window.h"
@@ -18,6 +20,8 @@ void registerScreens(Registry& registry) {
     registry.add("aidisraa", newAidisraa);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
+    registry.add("aydo", newAydo);
+    registry.add("aydo3a", newAydo3a);
     registry.add("marahi", newMarahi);
     registry.add("marahilinjaz", newMarahilinjaz);
     registry.add("maratagrirt", newMaratagrirt);
