@@ -25,8 +25,9 @@ QString captionText(const std::string& caption) {
 }
 
 // At most this many UTF-16 units per pixel of a line's width: a visible
-// character is a pixel wide or more and rarely spans more units than this.
-constexpr qsizetype kUnitsPerPixel = 8;
+// character of the label fonts is several pixels wide and spans a few units
+// (a letter with its marks, a joined emoji), so a line never holds more.
+constexpr qsizetype kUnitsPerPixel = 2;
 
 // The first `units` UTF-16 units of a caption, or all of it, with its line
 // ends as line breaks; a pair of surrogates is never split.
