@@ -8,11 +8,11 @@ namespace ykt {
 
 void showOnly(Registry& registry, std::string_view screen, std::initializer_list<std::string_view> members,
               std::string_view shown) {
-    showOnlyThese(registry, screen, members, {shown});
+    showFrame(registry, screen, {members.begin(), members.size()}, {&shown, 1});
 }
 
-void showOnlyThese(Registry& registry, std::string_view screen, std::initializer_list<std::string_view> members,
-                   std::initializer_list<std::string_view> shown) {
+void showFrame(Registry& registry, std::string_view screen, std::span<const std::string_view> members,
+               std::span<const std::string_view> shown) {
     for (std::string_view member : members)
         registry.ctl(screen, member).setVisible(std::find(shown.begin(), shown.end(), member) != shown.end());
 }

@@ -1,5 +1,7 @@
 #include "aydo3a.h"
 
+#include <string_view>
+
 #include "page_group.h"
 #include "registry.h"
 
@@ -25,6 +27,7 @@ struct AdviceEntry {
     const char* verse;
     const char* illustration;
 };
+constexpr std::string_view kAdvicePictures[] = {"Image2", "imag2", "Image3", "Imag3", "Image4", "Imag4"};
 constexpr AdviceEntry kAdviceEntries[] = {
     {"Label4", "", ""},
     {"Label3", "Image2", "imag2"},
@@ -60,7 +63,8 @@ private:
     void showPage(const char* page) { showOnly(registry(), kind(), {"g1", "g2", "g3", "g4", "g5", "g6", "g8", "g9"}, page); }
 
     void showAdvice(const char* verse, const char* illustration) {
-        showOnlyThese(registry(), kind(), {"Image2", "imag2", "Image3", "Imag3", "Image4", "Imag4"}, {verse, illustration});
+        const std::string_view pair[] = {verse, illustration};
+        showFrame(registry(), kind(), kAdvicePictures, pair);
     }
 };
 
