@@ -13,6 +13,9 @@ namespace ykt::platform {
 
 namespace {
 
+// How long after a close the window manager's own choice of focus is overruled.
+constexpr qint64 kHandOverMs = 1000;
+
 QRect displayRect() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, kDesignWidthPx, kDesignHeightPx);
@@ -47,13 +50,20 @@ void Desktop::deliver(const std::function<void(Registry&)>& call) {
 }
 
 // When the core hands the activation on (a child window closed, its opener
-// takes its place), the window manager must not pick another window itself.
+// takes its place), the window manager must not pick another window itself:
+// openbox gives the focus to the start-up window, the only one on the
+// taskbar, once the closed window is gone, which may be after the chosen
+// window was activated. For a moment after a close, the core's choice holds.
 void Desktop::followActiveScreen() {
+    const bool closed = windowClosed_;
+    windowClosed_ = false;
     const std::string& kind = registry_->active();
     if (kind == lastActive_) return;
     lastActive_ = kind;
     const Form* form = kind.empty() ? nullptr : registry_->loadedForm(kind);
     if (!form) return;
+    handingOver_ = closed ? kind : std::string();
+    handOverStarted_.start();
     ScreenWindow& window = windowOf(*form);
     if (QApplication::activeWindow() == &window) return;
     window.raise();
@@ -77,6 +87,7 @@ void Desktop::destroyWindow(Form& form) {
     if (it == windows_.end()) return;
     ScreenWindow* window = it->second;
     windows_.erase(it);
+    windowClosed_ = true;
     window->forgetForm();
     // The window may be the one whose close box is being handled right now.
     window->deleteLater();
@@ -90,6 +101,17 @@ void Desktop::showWindow(Form& form) {
 }
 
 bool Desktop::handActivationOn(const Form& form) {
+    if (!handingOver_.empty()) {
+        const Form* chosen = handOverStarted_.hasExpired(kHandOverMs) ? nullptr : registry_->loadedForm(handingOver_);
+        if (!chosen) {
+            handingOver_.clear();
+        } else if (chosen != &form) {
+            ScreenWindow& window = windowOf(*chosen);
+            window.raise();
+            window.activateWindow();
+            return true;
+        }
+    }
     if (form.enabled() || !registry_) return false;
     const std::vector<std::string> shown = registry_->visibleScreens();
     for (auto kind = shown.rbegin(); kind != shown.rend(); ++kind) {

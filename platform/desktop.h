@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -57,6 +59,9 @@ private:
     RealClock clock_;
     std::map<const Form*, ScreenWindow*> windows_;
     std::string lastActive_;  // the core's active screen when last looked at
+    bool windowClosed_ = false;  // since the last look
+    std::string handingOver_;  // the screen made active by a close
+    QElapsedTimer handOverStarted_;
 };
 
 }  // namespace ykt::platform
