@@ -392,6 +392,7 @@ void Registry::optionChosen(std::string_view kind, std::string_view control) {
 }
 
 void Registry::advanceTo(std::int64_t ms) {
+    clock_.desktopAt(ms);
     while (!busy_ && !ended_) {
         Control* timer = clock_.takeDue(ms);
         if (!timer) return;
