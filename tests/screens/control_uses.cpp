@@ -215,13 +215,64 @@ private:
             return resolve(part(arg, ask + 1, ask + 1 + colon), source, depth, names) &&
                    resolve(part(arg, ask + 2 + colon, arg.text.size()), source, depth, names);
         }
-        if (!isIdentifier(arg.text)) return false;
+        if (!isIdentifier(arg.text)) return resolveFromTables(arg, source, depth, names);
         const Function* enclosing = nullptr;
         for (const Function& f : functions_[source])
             if (f.bodyBegin < arg.at && arg.at < f.bodyEnd && (!enclosing || f.bodyBegin > enclosing->bodyBegin))
                 if (std::find(f.params.begin(), f.params.end(), arg.text) != f.params.end()) enclosing = &f;
         if (enclosing) return resolveParameter(*enclosing, source, arg.text, depth, names);
-        return resolveLoopVariable(arg, source, names);
+        return resolveLoopVariable(arg, source, names) || resolveFromTables(arg, source, depth, names);
+    }
+
+    // A name read out of a table of names (`kRing[n].timer`, `step.next`):
+    // every name-like text of the table, which must all be controls.
+    bool resolveFromTables(const Arg& arg, std::size_t source, int depth, std::vector<Name>& names) const {
+        static const std::regex root(R"(^([A-Za-z_]\w*))");
+        std::smatch m;
+        if (depth > 8 || !std::regex_search(arg.text, m, root)) return false;
+        const std::string& t = sources_[source].text;
+        const std::string name = m[1].str();
+        std::set<std::string> seen;
+        if (tableTexts(name, source, seen, names)) return true;
+        // A loop over a table: `for (const Step& step : kSteps)`.
+        const std::regex loop("for\\s*\\([^;:()]*\\b" + name + "\\s*:\\s*([A-Za-z_]\\w*)\\s*\\)");
+        std::optional<std::string> table;
+        for (auto l = std::sregex_iterator(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(arg.at), loop);
+             l != std::sregex_iterator(); ++l)
+            table = (*l)[1].str();
+        if (table) return tableTexts(*table, source, seen, names);
+        // A parameter that callers give such a name.
+        for (const Function& f : functions_[source])
+            if (f.bodyBegin < arg.at && arg.at < f.bodyEnd &&
+                std::find(f.params.begin(), f.params.end(), name) != f.params.end())
+                return resolveParameter(f, source, name, depth, names, true);
+        return false;
+    }
+
+    // The name-like texts of a constant table of the source, and of the
+    // tables it is made of.
+    bool tableTexts(const std::string& table, std::size_t source, std::set<std::string>& seen,
+                    std::vector<Name>& names) const {
+        if (!seen.insert(table).second) return true;
+        const std::string& t = sources_[source].text;
+        const std::regex start("\\b" + table + "\\s*=?\\s*\\{");
+        std::smatch m;
+        if (!std::regex_search(t, m, start)) return false;
+        const std::size_t open = static_cast<std::size_t>(m.position(0) + m.length(0) - 1);
+        const auto close = closing(t, open);
+        if (!close) return false;
+        static const std::regex piece(R"re("([^"\\]*)"|\b([A-Za-z_]\w*)\b)re");
+        for (auto p = std::sregex_iterator(t.begin() + static_cast<std::ptrdiff_t>(open),
+                                           t.begin() + static_cast<std::ptrdiff_t>(*close), piece);
+             p != std::sregex_iterator(); ++p) {
+            const std::size_t at = static_cast<std::size_t>(p->position(0)) + open;
+            if ((*p)[1].matched) {
+                if (isIdentifier((*p)[1].str())) names.push_back({(*p)[1].str(), where(source, at)});
+            } else if ((*p)[2].str() != table) {
+                tableTexts((*p)[2].str(), source, seen, names);  // a table it is made of, if it is one
+            }
+        }
+        return true;
     }
 
     // A `for (const char* v : {"A", "B"})` before the name.
@@ -242,7 +293,7 @@ private:
 
     // Every call of the function, in every source, with the parameter's argument.
     bool resolveParameter(const Function& f, std::size_t source, const std::string& param, int depth,
-                          std::vector<Name>& names) const {
+                          std::vector<Name>& names, bool tables = false) const {
         const std::size_t index =
             static_cast<std::size_t>(std::find(f.params.begin(), f.params.end(), param) - f.params.begin());
         const std::regex call("\\b" + f.name + "\\s*\\(");
@@ -258,7 +309,9 @@ private:
                 const auto close = closing(t, open);
                 if (!close) return false;
                 const std::vector<Arg> args = argsBetween(t, open, *close);
-                if (index >= args.size() || !resolve(args[index], s, depth + 1, names)) return false;
+                if (index >= args.size()) return false;
+                if (!(tables ? resolveFromTables(args[index], s, depth + 1, names) : resolve(args[index], s, depth + 1, names)))
+                    return false;
                 called = true;
             }
         }

@@ -25,9 +25,12 @@ struct ControlUses {
 
 // Reads the given sources (file name -> text). A name is found when ctl()
 // gets it as a text, as either text of a `?:`, as the variable of a
-// `for (const char* v : {...})` loop, or as a `const char*` parameter of a
-// function that is called with texts. A ctl() with one argument names a
-// control of the file's own screen, the kind its class passes to its base.
+// `for (const char* v : {...})` loop, as a `const char*` parameter of a
+// function that is called with texts, or read out of a constant table of the
+// file (`kRing[n].timer`, or `step.next` of a loop over a table or of a
+// parameter given one): every name-like text of that table counts. A ctl()
+// with one argument names a control of the file's own screen, the kind its
+// class passes to its base.
 ControlUses findControlUses(const std::map<std::string, std::string>& sources);
 
 }  // namespace ykt::test

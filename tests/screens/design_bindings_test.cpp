@@ -106,6 +106,22 @@ private:
     }
 };)"},
         {"helper.cpp", R"(void Helper::restore(const char* label) { ctl("two", label).setVisible(false); })"},
+        {"four.cpp", R"(
+struct Step {
+    std::string_view timer;
+    std::string_view next;
+};
+const std::vector<Step> kSteps = {{"T1", "T2"}, {"T2", ""}};
+
+class Four : public Screen {
+public:
+    explicit Four(Registry& r) : Screen(r, "four") {
+        for (const Step& step : kSteps) on(std::string(step.timer), Event::Timer, [this, &step] { take(step); });
+    }
+
+private:
+    void take(const Step& step) { handOver(ctl(step.timer), ctl(kSteps[1].next)); }
+};)"},
         {"three.cpp", R"(
 class Three : public Helper {
 public:
@@ -115,7 +131,8 @@ public:
 };)"},
     });
     EXPECT_EQ(namesOf(found), (std::set<std::string>{"one.Label1", "one.Timer1", "one.Timer2", "two.Image1", "one.B1",
-                                                      "one.B2", "one.Yes", "one.No", "two.Label9"}));
+                                                      "one.B2", "one.Yes", "one.No", "two.Label9", "four.T1",
+                                                      "four.T2"}));
     ASSERT_EQ(found.unknown.size(), 1u);
     EXPECT_EQ(found.unknown[0], "one.cpp:17: ctl(name())");
     auto label9 = std::find_if(found.uses.begin(), found.uses.end(), [](const ControlUse& u) { return u.control == "Label9"; });
@@ -129,7 +146,7 @@ TEST(ScreenDesigns, EveryControlNameTheCodeHandsToCtlIsInThatScreensDesign) {
     const ControlUses found = findControlUses(screenSources());
     ASSERT_FALSE(found.uses.empty());
     for (const std::string& call : found.unknown)
-        ADD_FAILURE() << call << ": write the control's name as a text, a loop over texts or a parameter given texts";
+        ADD_FAILURE() << call << ": write the control's name as a text, a loop over texts, a parameter given texts or a table of names";
     std::map<std::string, std::set<std::string>> designs;
     for (const ControlUse& use : found.uses) {
         // Screens still to be built are reached by no handler.

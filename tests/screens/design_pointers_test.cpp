@@ -25,12 +25,16 @@ void PrintTo(const HotPoint& p, std::ostream* os) { *os << p.x << "," << p.y; }
 // 32x32 pointing hand, with its hot point at the fingertip.
 const std::map<std::string, std::map<std::string, HotPoint>> kHandPointers = {
     {"aya", {{"Label1", {12, 1}}, {"Image1", {12, 1}}}},
+    {"aceuil2", {}},
+    {"aidisraa", {}},
     {"aindex", {}},
     {"BOYKT", {}},
+    {"cyc", {}},
     {"Daouratmaa", {}},
     {"marahi", {}},
     {"marahilinjaz", {}},
     {"maratagrirt", {}},
+    {"nasa", {}},
     {"Nzh", {}},
     {"acod1", {}},
 };
