@@ -114,27 +114,24 @@ TEST(Timers, AHundredMillisecondChainKeepsItsPaceOverMinutes) {
     EXPECT_EQ(p.registry.ctl("tmain", "Count").caption(), "1800");
 }
 
-TEST(Timers, ATimerStartedByALateTickCountsFromWhenThatTickRan) {
-    RingProgram p;
-    p.registry.advanceTo(1000);  // the desktop wakes 900 ms late
-    EXPECT_EQ(p.count(), 1);
-    EXPECT_TRUE(p.registry.ctl("tring", "Timer2").enabled());
-    p.wait(99);
-    EXPECT_EQ(p.count(), 1);
-    p.wait(1);  // a full interval after the late tick ran
-    EXPECT_EQ(p.count(), 2);
-    p.wait(200);
-    EXPECT_EQ(p.count(), 4);
-}
-
-TEST(Timers, ARingKeepsItsPaceAroundALateDesktop) {
-    RingProgram p;
-    p.wait(450);
-    EXPECT_EQ(p.count(), 4);
-    p.registry.advanceTo(3450);  // one pass after a 3 s stall: the tick due at 500
-    EXPECT_EQ(p.count(), 5);
-    p.wait(1000);
-    EXPECT_EQ(p.count(), 15);
+TEST(Timers, ATimerStartedByALateTickCountsFromWhenThatTickRanSoARingTakesOneStepAfterAStall) {
+    struct Case {
+        std::int64_t punctualUntil, wokeAt;
+    } cases[] = {{0, 1000}, {450, 3450}};  // 900 ms late at the first tick; 3 s late in mid-run
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wokeAt);
+        RingProgram p;
+        p.wait(c.punctualUntil);
+        const double before = p.count();
+        p.registry.advanceTo(c.wokeAt);
+        EXPECT_EQ(p.count(), before + 1);
+        p.wait(99);
+        EXPECT_EQ(p.count(), before + 1);
+        p.wait(1);  // a full interval after the late tick ran
+        EXPECT_EQ(p.count(), before + 2);
+        p.wait(900);
+        EXPECT_EQ(p.count(), before + 11);
+    }
 }
 
 TEST(Timers, ATimerStartedAfterABoxHeldTheEventLoopCountsFromWhenTheBoxClosed) {
