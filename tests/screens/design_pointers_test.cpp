@@ -58,8 +58,9 @@ TEST(ScreenDesigns, EveryHandPointerHasItsHotPointAtTheFingertip) {
             EXPECT_EQ(c.mouseIcon->widthPx, 32) << c.name;
             EXPECT_EQ(c.mouseIcon->heightPx, 32) << c.name;
             const HotPoint hot{c.mouseIcon->hotX, c.mouseIcon->hotY};
-            if (c.mouseIcon->file == kSharedHand)
+            if (c.mouseIcon->file == kSharedHand) {
                 EXPECT_TRUE(hot == kFingertip) << c.name << " has its hot point at " << hot.x << "," << hot.y;
+            }
             found.emplace(c.name, hot);
         }
         auto expected = kHandPointers.find(kind);
