@@ -1,11 +1,14 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "abidaya.h"
 #include "aceuil2.h"
 #include "acod1.h"
 #include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
 #include "cyc.h"
+#include "hydrology.h"
+#include "istimara.h"
 #include "nasa.h"
 #include "program.h"
 #include "registry.h"
@@ -28,6 +31,10 @@ void registerScreens(Registry& registry) {
     registry.add("Nzh", newNzh);
     registry.add("cyc", newCyc);
     registry.add("nasa", newNasa);
+    registry.add("abidaya", newAbidaya);
+    registry.add("istimara", newIstimara);
+    registry.add("ahydro", newAhydro);
+    registry.add("ahydrojhd", newAhydrojhd);
 }
 
 }  // namespace ykt
