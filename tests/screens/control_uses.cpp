@@ -12,7 +12,7 @@ namespace {
 struct Source {
     std::string file;
     std::string text;     // comments blanked out, line breaks kept
-    std::string ownKind;  // empty when the file names no screen kind, or several
+    std::vector<std::string> ownKinds;  // the screens its one-argument ctl() calls name
 };
 
 struct Function {
@@ -145,11 +145,27 @@ std::vector<Function> functionsOf(const std::string& t) {
     return out;
 }
 
-std::string ownKindOf(const std::string& t) {
+// The kind a screen class passes to its base (`: Screen(r, "aindex")`).
+std::set<std::string> baseKindsOf(const std::string& t) {
     static const std::regex base(R"re([:,]\s*[A-Z]\w*\(\s*\w+\s*,\s*"([^"]+)"\s*\)\s*[,{])re");
     std::set<std::string> kinds;
     for (auto m = std::sregex_iterator(t.begin(), t.end(), base); m != std::sregex_iterator(); ++m) kinds.insert((*m)[1]);
-    return kinds.size() == 1 ? *kinds.begin() : std::string();
+    return kinds;
+}
+
+// A class that several screen kinds share, defined out of its class body
+// (`Shared::Shared(Registry& r, std::string kind)`), is made with a kind
+// elsewhere (`std::make_unique<Shared>(r, "one")`, `: Shared(r, "one")`).
+std::vector<std::string> sharedKinds(const std::string& t, const std::vector<Source>& all) {
+    static const std::regex constructor(R"(\b(\w+)::\1\s*\()");
+    std::set<std::string> kinds;
+    for (auto c = std::sregex_iterator(t.begin(), t.end(), constructor); c != std::sregex_iterator(); ++c) {
+        const std::regex made("\\b" + (*c)[1].str() + "\\s*>?\\s*\\(\\s*\\w+\\s*,\\s*\"([^\"]+)\"\\s*\\)");
+        for (const Source& other : all)
+            for (auto m = std::sregex_iterator(other.text.begin(), other.text.end(), made); m != std::sregex_iterator(); ++m)
+                kinds.insert((*m)[1]);
+    }
+    return {kinds.begin(), kinds.end()};
 }
 
 struct Name {
@@ -157,14 +173,21 @@ struct Name {
     std::string where;
 };
 
+// What the callers of a function hand over for one of its parameters.
+enum class Given { Name, List, Table };
+
 class Reader {
 public:
     explicit Reader(const std::map<std::string, std::string>& sources) {
         for (const auto& [file, text] : sources) {
             Source s{file, blankComments(text), {}};
-            s.ownKind = ownKindOf(s.text);
             functions_.push_back(functionsOf(s.text));
             sources_.push_back(std::move(s));
+        }
+        for (Source& s : sources_) {
+            const std::set<std::string> own = baseKindsOf(s.text);
+            if (own.size() == 1) s.ownKinds = {*own.begin()};
+            if (own.empty()) s.ownKinds = sharedKinds(s.text, sources_);
         }
     }
 
@@ -178,16 +201,19 @@ public:
                 const auto close = closing(t, open);
                 const std::vector<Arg> args = close ? argsBetween(t, open, *close) : std::vector<Arg>{};
                 std::vector<Name> names;
-                std::optional<std::string> screen =
-                    args.size() == 2 ? literal(args[0].text)
-                                     : (sources_[i].ownKind.empty() ? std::nullopt : std::optional(sources_[i].ownKind));
-                if (!screen || args.empty() || args.size() > 2 || !resolve(args.back(), i, 0, names)) {
+                std::vector<std::string> screens = sources_[i].ownKinds;
+                if (args.size() == 2) {
+                    const auto screen = literal(args[0].text);
+                    screens = screen ? std::vector{*screen} : std::vector<std::string>{};
+                }
+                if (screens.empty() || args.empty() || args.size() > 2 || !resolve(args.back(), i, 0, names)) {
                     out.unknown.push_back(where(i, open) + ": " +
                                           t.substr(static_cast<std::size_t>(m->position(0)),
                                                    (close ? *close + 1 : open + 1) - static_cast<std::size_t>(m->position(0))));
                     continue;
                 }
-                for (const Name& n : names) out.uses.push_back({n.where, *screen, n.text});
+                for (const std::string& screen : screens)
+                    for (const Name& n : names) out.uses.push_back({n.where, screen, n.text});
             }
         }
         return out;
@@ -221,7 +247,7 @@ private:
             if (f.bodyBegin < arg.at && arg.at < f.bodyEnd && (!enclosing || f.bodyBegin > enclosing->bodyBegin))
                 if (std::find(f.params.begin(), f.params.end(), arg.text) != f.params.end()) enclosing = &f;
         if (enclosing) return resolveParameter(*enclosing, source, arg.text, depth, names);
-        return resolveLoopVariable(arg, source, names) || resolveFromTables(arg, source, depth, names);
+        return resolveLoopVariable(arg, source, depth, names) || resolveFromTables(arg, source, depth, names);
     }
 
     // A name read out of a table of names (`kRing[n].timer`, `step.next`):
@@ -245,7 +271,7 @@ private:
         for (const Function& f : functions_[source])
             if (f.bodyBegin < arg.at && arg.at < f.bodyEnd &&
                 std::find(f.params.begin(), f.params.end(), name) != f.params.end())
-                return resolveParameter(f, source, name, depth, names, true);
+                return resolveParameter(f, source, name, depth, names, Given::Table);
         return false;
     }
 
@@ -275,25 +301,37 @@ private:
         return true;
     }
 
-    // A `for (const char* v : {"A", "B"})` before the name.
-    bool resolveLoopVariable(const Arg& arg, std::size_t source, std::vector<Name>& names) const {
+    // A `for (const char* v : LIST)` before the name.
+    bool resolveLoopVariable(const Arg& arg, std::size_t source, int depth, std::vector<Name>& names) const {
         const std::string& t = sources_[source].text;
-        const std::regex loop("for\\s*\\(\\s*const\\s+char\\s*\\*\\s*" + arg.text + "\\s*:\\s*\\{");
-        std::optional<std::size_t> list;
+        const std::regex loop("for\\s*\\(\\s*const\\s+char\\s*\\*\\s*" + arg.text + "\\s*:\\s*(\\{|[A-Za-z_]\\w*)");
+        std::optional<Arg> list;
         for (auto m = std::sregex_iterator(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(arg.at), loop);
              m != std::sregex_iterator(); ++m)
-            list = static_cast<std::size_t>(m->position(0) + m->length(0) - 1);
-        if (!list) return false;
-        const auto end = closing(t, *list);
-        if (!end) return false;
-        for (const Arg& item : argsBetween(t, *list, *end))
-            if (!resolve(item, source, 0, names)) return false;
-        return true;
+            list = Arg{(*m)[1].str(), static_cast<std::size_t>(m->position(1))};
+        return list && resolveList(*list, source, depth, names);
+    }
+
+    // A list of names: `{"A", "B"}`, or a parameter that callers give such lists.
+    bool resolveList(const Arg& list, std::size_t source, int depth, std::vector<Name>& names) const {
+        const std::string& t = sources_[source].text;
+        if (list.text.front() == '{') {
+            const auto end = closing(t, list.at);
+            if (!end) return false;
+            for (const Arg& item : argsBetween(t, list.at, *end))
+                if (!resolve(item, source, depth + 1, names)) return false;
+            return true;
+        }
+        for (const Function& f : functions_[source])
+            if (f.bodyBegin < list.at && list.at < f.bodyEnd &&
+                std::find(f.params.begin(), f.params.end(), list.text) != f.params.end())
+                return resolveParameter(f, source, list.text, depth, names, Given::List);
+        return false;
     }
 
     // Every call of the function, in every source, with the parameter's argument.
     bool resolveParameter(const Function& f, std::size_t source, const std::string& param, int depth,
-                          std::vector<Name>& names, bool tables = false) const {
+                          std::vector<Name>& names, Given given = Given::Name) const {
         const std::size_t index =
             static_cast<std::size_t>(std::find(f.params.begin(), f.params.end(), param) - f.params.begin());
         const std::regex call("\\b" + f.name + "\\s*\\(");
@@ -310,8 +348,10 @@ private:
                 if (!close) return false;
                 const std::vector<Arg> args = argsBetween(t, open, *close);
                 if (index >= args.size()) return false;
-                if (!(tables ? resolveFromTables(args[index], s, depth + 1, names) : resolve(args[index], s, depth + 1, names)))
-                    return false;
+                const bool found = given == Given::Name    ? resolve(args[index], s, depth + 1, names)
+                                   : given == Given::List ? resolveList(args[index], s, depth + 1, names)
+                                                          : resolveFromTables(args[index], s, depth + 1, names);
+                if (!found) return false;
                 called = true;
             }
         }

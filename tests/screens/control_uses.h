@@ -25,12 +25,14 @@ struct ControlUses {
 
 // Reads the given sources (file name -> text). A name is found when ctl()
 // gets it as a text, as either text of a `?:`, as the variable of a
-// `for (const char* v : {...})` loop, as a `const char*` parameter of a
-// function that is called with texts, or read out of a constant table of the
+// `for (const char* v : LIST)` loop over texts or over a parameter that
+// callers give lists of texts, as a `const char*` parameter of a function
+// that is called with texts, or read out of a constant table of the
 // file (`kRing[n].timer`, or `step.next` of a loop over a table or of a
 // parameter given one): every name-like text of that table counts. A ctl()
 // with one argument names a control of the file's own screen, the kind its
-// class passes to its base.
+// class passes to its base; in a class that several kinds share, a control
+// of each kind it is made with.
 ControlUses findControlUses(const std::map<std::string, std::string>& sources);
 
 }  // namespace ykt::test

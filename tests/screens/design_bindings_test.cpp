@@ -122,6 +122,16 @@ public:
 private:
     void take(const Step& step) { handOver(ctl(step.timer), ctl(kSteps[1].next)); }
 };)"},
+        {"shared.cpp", R"(
+Shared::Shared(Registry& r, std::string kind) : Screen(r, std::move(kind)) {
+    on("L", Event::Click, [this] { hide({"P1", "P2"}); });
+}
+
+void Shared::hide(std::initializer_list<const char*> controls) {
+    for (const char* c : controls) ctl(c).setVisible(false);
+})"},
+        {"five.cpp", R"(std::unique_ptr<Screen> newFive(Registry& r) { return std::make_unique<Shared>(r, "five"); })"},
+        {"six.cpp", R"(std::unique_ptr<Screen> newSix(Registry& r) { return std::make_unique<Shared>(r, "six"); })"},
         {"three.cpp", R"(
 class Three : public Helper {
 public:
@@ -132,7 +142,7 @@ public:
     });
     EXPECT_EQ(namesOf(found), (std::set<std::string>{"one.Label1", "one.Timer1", "one.Timer2", "two.Image1", "one.B1",
                                                       "one.B2", "one.Yes", "one.No", "two.Label9", "four.T1",
-                                                      "four.T2"}));
+                                                      "four.T2", "five.P1", "five.P2", "six.P1", "six.P2"}));
     ASSERT_EQ(found.unknown.size(), 1u);
     EXPECT_EQ(found.unknown[0], "one.cpp:17: ctl(name())");
     auto label9 = std::find_if(found.uses.begin(), found.uses.end(), [](const ControlUse& u) { return u.control == "Label9"; });

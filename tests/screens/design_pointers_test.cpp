@@ -25,6 +25,10 @@ void PrintTo(const HotPoint& p, std::ostream* os) { *os << p.x << "," << p.y; }
 // 32x32 pointing hand, with its hot point at the fingertip.
 const std::map<std::string, std::map<std::string, HotPoint>> kHandPointers = {
     {"aya", {{"Label1", {12, 1}}, {"Image1", {12, 1}}}},
+    {"abidaya", {{"Image3", {12, 1}}, {"Label3", {12, 1}}, {"Label2", {12, 1}}}},
+    {"istimara", {{"Label1", {12, 1}}, {"Label2", {12, 1}}, {"Label3", {12, 1}}, {"Label4", {12, 1}}}},
+    {"ahydro", {}},
+    {"ahydrojhd", {}},
     {"aceuil2", {}},
     {"aidisraa", {}},
     {"aindex", {}},
