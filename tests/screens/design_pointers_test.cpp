@@ -26,6 +26,10 @@ void PrintTo(const HotPoint& p, std::ostream* os) { *os << p.x << "," << p.y; }
 const std::map<std::string, std::map<std::string, HotPoint>> kHandPointers = {
     {"aya", {{"Label1", {12, 1}}, {"Image1", {12, 1}}}},
     {"abidaya", {{"Image3", {12, 1}}, {"Label3", {12, 1}}, {"Label2", {12, 1}}}},
+    {"aydo", {}},
+    {"aydo3a",
+     {{"Label2", {12, 1}}, {"Label3", {12, 1}}, {"Label4", {12, 1}}, {"Label5", {12, 1}}, {"Label6", {12, 1}},
+      {"Image6", {12, 1}}, {"Image7", {12, 1}}}},
     {"istimara", {{"Label1", {12, 1}}, {"Label2", {12, 1}}, {"Label3", {12, 1}}, {"Label4", {12, 1}}}},
     {"ahydro", {}},
     {"ahydrojhd", {}},
