@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "failure.h"
 #include "registry.h"
 #include "sound.h"
 #include "timer_chains.h"
@@ -98,7 +99,7 @@ private:
         try {
             registry().presentations().openSlideShow(path);
         } catch (const std::runtime_error& error) {
-            registry().boxes().show(error.what(), BoxStyle::Error, "");
+            registry().boxes().show(failureText(error), BoxStyle::Error, "");
         }
     }
 

@@ -13,7 +13,7 @@
 #include "control.h"
 #include "flash_server.h"
 #include "sound.h"
-#include "twips.h"
+#include "window_mapping.h"
 
 namespace ykt::platform {
 
@@ -80,9 +80,7 @@ quint16 FlashPlayerWidget::serverPort() const { return server_->port(); }
 QWidget* makeFlashPlayer(QWidget* parent, const Control& control, const QString& appFolder) {
     const QString movie = QString::fromStdString(assetPath(appFolder.toStdString(), control.design().source));
     auto* player = new FlashPlayerWidget(QDir(appFolder).filePath("ruffle"), movie, parent);
-    const Rect& r = control.rect();
-    player->setGeometry(qRound(twipsToPixels(r.left)), qRound(twipsToPixels(r.top)), qRound(twipsToPixels(r.width)),
-                        qRound(twipsToPixels(r.height)));
+    player->setGeometry(WindowMapping{}.toWindow(control.rect()));
     return player;
 }
 

@@ -12,8 +12,8 @@
 
 #include "control.h"
 #include "media_path.h"
-#include "twips.h"
 #include "video_controls.h"
+#include "window_mapping.h"
 
 namespace ykt::platform {
 
@@ -29,8 +29,7 @@ QWidget* makeVideoPlayer(QWidget* parent, const Control& control, const QString&
     const ControlDesign& d = control.design();
     auto* widget = new VideoPlayerWidget(resolveMediaPath(QString::fromStdString(d.source), appFolder), d.media,
                                          d.stretch, parent);
-    widget->setGeometry(qRound(twipsToPixels(d.rect.left)), qRound(twipsToPixels(d.rect.top)),
-                        qRound(twipsToPixels(d.rect.width)), qRound(twipsToPixels(d.rect.height)));
+    widget->setGeometry(WindowMapping{}.toWindow(d.rect));
     return widget;
 }
 
