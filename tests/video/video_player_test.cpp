@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <memory>
 
@@ -42,6 +44,19 @@ struct MadePlayer {
     VideoPlayerWidget* widget;  // owned by the window
 };
 
+// True once the player has handed a decoded frame to its picture and its
+// position has moved; false when it fails or either is missing after a
+// while. The state Qt reports after play() says nothing about the file.
+bool playsAPicture(const VideoPlayerWidget& w) {
+    bool framed = false;
+    QObject::connect(w.picture().videoSink(), &QVideoSink::videoFrameChanged, w.picture().videoSink(),
+                     [&](const QVideoFrame& frame) { framed = framed || frame.isValid(); });
+    QDeadlineTimer giveUp(20000);
+    while (!(framed && w.player().position() > 0) && w.player().error() == QMediaPlayer::NoError && !giveUp.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return framed && w.player().position() > 0;
+}
+
 struct PlayerCase {
     const char* kind;
     const char* file;  // below the application folder
@@ -65,7 +80,7 @@ TEST(VideoPlayer, EachWindowPlaysItsFileAtOnceWithTheStoredSettings) {
         EXPECT_EQ(w.parentWidget(), &made.window);
         EXPECT_EQ(w.geometry(), c.place);
         EXPECT_EQ(w.player().source(), QUrl::fromLocalFile(QString(YKT_APP_DIR) + "/" + c.file));
-        EXPECT_EQ(w.player().playbackState(), QMediaPlayer::PlayingState);
+        EXPECT_TRUE(playsAPicture(w)) << "no frame shown or the position did not move";
         EXPECT_EQ(w.player().loops(), 1);
         EXPECT_FLOAT_EQ(w.audio().volume(), 0.5F);
         EXPECT_FALSE(w.audio().isMuted());
