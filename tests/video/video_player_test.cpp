@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QMenu>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -130,6 +134,29 @@ TEST(VideoPlayer, ControlsAndContextMenuDrivePlayback) {
 
     w.controls()->volume().setValue(20);
     EXPECT_FLOAT_EQ(w.audio().volume(), 0.2F);
+}
+
+// The form may unload (a timer of another screen, the program's end) while
+// the player's context menu is open: the player goes at once, its menu with it.
+TEST(VideoPlayer, APlayerDeletedWhileItsContextMenuIsOpenTakesTheMenuAlong) {
+    auto made = std::make_unique<MadePlayer>("marahi");
+    QPointer<VideoPlayerWidget> player = made->widget;
+    made->window.show();
+    QPointer<QMenu> menu;
+    bool menuWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        menu = player->findChild<QMenu*>();
+        menuWasOpen = menu && menu->isVisible();
+        made.reset();
+    });
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(20, 20), player->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::sendEvent(player, &open);
+    QDeadlineTimer giveUp(5000);
+    while (made && !giveUp.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(player.isNull());
+    EXPECT_TRUE(menuWasOpen);
+    EXPECT_TRUE(menu.isNull());
 }
 
 TEST(VideoPlayer, StoredSettingsOtherThanTheDefaultsAreFollowed) {
