@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace ykt {
@@ -12,5 +13,10 @@ class Registry;
 // them all, which reveals the base page beneath.
 void showOnly(Registry& registry, std::string_view screen, std::initializer_list<std::string_view> members,
               std::string_view shown);
+
+// One frame of a timer chain: each member, in the listed order, becomes
+// visible when `shown` names it and hidden otherwise.
+void showFrame(Registry& registry, std::string_view screen, std::span<const std::string_view> members,
+               std::span<const std::string_view> shown);
 
 }  // namespace ykt

@@ -1,8 +1,15 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "abidaya.h"
+#include "aceuil2.h"
 #include "acod1.h"
+#include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
+#include "cyc.h"
+#include "hydrology.h"
+#include "istimara.h"
+#include "nasa.h"
 #include "program.h"
 #include "registry.h"
 #include "video_window.h"
@@ -14,12 +21,20 @@ void registerScreens(Registry& registry) {
     registry.add("acod1", newAcod1);
     registry.add("aindex", newAindex);
     registry.add("BOYKT", newBOYKT);
+    registry.add("aidisraa", newAidisraa);
+    registry.add("aceuil2", newAceuil2);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
     registry.add("marahi", newMarahi);
     registry.add("marahilinjaz", newMarahilinjaz);
     registry.add("maratagrirt", newMaratagrirt);
     registry.add("Nzh", newNzh);
+    registry.add("cyc", newCyc);
+    registry.add("nasa", newNasa);
+    registry.add("abidaya", newAbidaya);
+    registry.add("istimara", newIstimara);
+    registry.add("ahydro", newAhydro);
+    registry.add("ahydrojhd", newAhydrojhd);
 }
 
 }  // namespace ykt

@@ -106,9 +106,14 @@ cp /etc/ssl/certs/ca-certificates.crt "$root/etc/ssl/certs/ca-certificates.crt"
 [ -f /root/.npmrc ] && cp /root/.npmrc "$root/root/.npmrc"
 
 mv "$run/clone" "$root/root/ykt"
-exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+# This shell is the namespace's first process, which takes only the signals
+# it handles: it passes Ctrl-C on, and when it ends every process inside ends.
+chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   TERM=dumb NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
-  /bin/bash -c "cd /root/ykt && $command"
+  /bin/bash -c "cd /root/ykt && $command" &
+inside=$!
+trap 'kill -TERM $inside 2>/dev/null; exit 130' INT TERM HUP
+wait $inside
 INSIDE
 
 minutes=$(((SECONDS - started) / 60)) seconds=$(((SECONDS - started) % 60))

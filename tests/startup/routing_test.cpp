@@ -229,6 +229,33 @@ TEST(StartupRouting, KesTRAReachingOkTurnsItIntoTheVersesButton) {
     EXPECT_FALSE(p.loaded("aindex"));
 }
 
+// The whole road: the verses table opens over the start-up window with its
+// narration, comes back with it after the start-up window was brought
+// forward, and "Arréter" gives the start-up window back.
+TEST(StartupRouting, KesTRAOpensTheVersesTableOverTheStartupWindowAndArreterGivesItBack) {
+    StartupProgram p;
+    p.startUncovered();
+    p.clickOn("acod1", "ARButton3");
+    p.hoverOk();
+    p.clickOk();
+    const std::string narration = assetPath(YKT_STARTUP_APP_DIR, "\\son\\mayda.wav");
+    EXPECT_EQ(p.registry.active(), "aidisraa");
+    EXPECT_THAT(p.sound.played, ElementsAre(narration));
+    EXPECT_TRUE(p.registry.ctl("aidisraa", "ay7").visible());
+
+    p.move("aidisraa", 14500, 3000);  // the bare background
+    p.registry.activated("acod1");    // its taskbar button
+    EXPECT_EQ(p.front(), "acod1");
+    p.registry.activated("aidisraa");  // a click on the verses table
+    EXPECT_THAT(p.sound.played, ElementsAre(narration, narration));
+
+    p.clickOn("aidisraa", "ARButton1");
+    EXPECT_FALSE(p.loaded("aidisraa"));
+    EXPECT_EQ(p.front(), "acod1");
+    EXPECT_EQ(p.registry.active(), "acod1");
+    EXPECT_FALSE(p.registry.ended());
+}
+
 TEST(StartupRouting, TheVersesButtonDoesNothingWhileTheVersesTableIsNotThere) {
     StartupProgram p({kBuiltInAccounts, false});
     p.startUncovered();

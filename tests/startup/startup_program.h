@@ -1,7 +1,7 @@
 #pragma once
 
 // The start-up screen over an in-memory user store, with the real main menu
-// and BOYKT screen and a stand-in verses table, driven like the desktop does.
+// BOYKT screen and verses table, driven like the desktop does.
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "BOYKT.h"
 #include "acod1.h"
+#include "aidisraa.h"
 #include "aindex.h"
 #include "fake_user_store.h"
 #include "harness.h"
@@ -34,11 +35,6 @@ inline constexpr double kListX = 3000, kListY = 3600;    // the list, below the 
 inline constexpr double kFrameX = 6620, kFrameY = 4680;  // the frame's own area
 inline constexpr double kBareX = 300, kBareY = 800;      // the bare screen
 
-class VersesStandIn : public Screen {
-public:
-    explicit VersesStandIn(Registry& r) : Screen(r, "aidisraa") {}
-};
-
 struct StartupProgram : Harness {
     struct Options {
         std::vector<UserRecord> accounts = kBuiltInAccounts;
@@ -55,7 +51,7 @@ struct StartupProgram : Harness {
         registry.add("aindex", newAindex);
         registry.add("BOYKT", newBOYKT);
         if (options.withVerses)
-            registry.add("aidisraa", [](Registry& r) { return std::make_unique<VersesStandIn>(r); });
+            registry.add("aidisraa", newAidisraa);
     }
 
     // Starts the program and takes the cover away.

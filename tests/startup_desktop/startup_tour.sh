@@ -21,15 +21,8 @@ fail_log=$work/ykt.log fail_shot=$work/shot.png fail_copy=ykt-startup
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
 
-# --- the application folder: the program itself and its database are copies
-# (the program finds its folder through its own real path), the rest links.
-mkdir "$work/app"
-for entry in "$app"/*; do
-  case $(basename "$entry") in
-    ykt | Database.mdb) cp "$entry" "$work/app/" ;;
-    *) ln -s "$entry" "$work/app/" ;;
-  esac
-done
+# --- the application folder, with a copy of the database
+app_copy "$app" "$work/app"
 accounts() { sqlite3 "$work/app/Database.mdb" "SELECT Username FROM tblUsers ORDER BY UserID"; }
 has_account() { accounts | grep -qx "$1"; }
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Start-up of the program against a bare Qt window that paints one full-screen
+# picture, alternately on one display (Xvfb 1024x768 with openbox), RUNS runs
+# each (default 9): prints both medians of the time from the process's start
+# to its first window mapped, their ratio, the program's resident memory with
+# the main menu on screen, and whether the web engine or LLVM is mapped then.
+# usage: bench/startup/run.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$top/build}
+runs=${2:-9}
+if [ -z "${YKT_NULL_SINK:-}" ]; then
+  exec "$top/tests/desktop/with-desktop.sh" "$0" "$build" "$runs"
+fi
+. "$top/tests/desktop/desktop_steps.sh"
+ykt=$build/ykt/ykt
+probe=$build/bench/startup/first_map
+bare=$build/bench/startup/bare_window
+picture=$build/ykt/pictures/aindex/background.jpg
+[ -f "$picture" ] || picture=$(find "$build/ykt/pictures" -name '*.jpg' | head -n 1)
+
+median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+rss_mb() { awk '/^VmRSS:/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
+heavy_maps() { grep -c -E 'libQt6WebEngine|libLLVM' "/proc/$1/maps" || true; }
+
+once() {  # once CMD...: prints the milliseconds to the first window, then stops CMD
+  local ms pid
+  read -r ms pid < <("$probe" "$@")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  echo "$ms"
+}
+
+# One run of each first, unmeasured, so that both start warm.
+once "$ykt" >/dev/null
+once "$bare" "$picture" >/dev/null
+: >/tmp/ykt-startup-program.$$
+: >/tmp/ykt-startup-bare.$$
+for ((i = 0; i < runs; i++)); do
+  once "$ykt" >>/tmp/ykt-startup-program.$$
+  once "$bare" "$picture" >>/tmp/ykt-startup-bare.$$
+done
+program=$(median </tmp/ykt-startup-program.$$)
+floor=$(median </tmp/ykt-startup-bare.$$)
+rm -f /tmp/ykt-startup-program.$$ /tmp/ykt-startup-bare.$$
+
+# Memory with the main menu on screen: the start-up window's cover, then its
+# "Accés principale " button.
+read -r _ pid < <("$probe" "$ykt")
+sleep 1.5
+startup=$(find_window '^Code$' || true)
+if [ -n "$startup" ]; then
+  read -r X Y _ _ < <(client_of "$startup")
+  xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
+  sleep 0.5
+  xdotool mousemove $((X + (1440 + 2535 / 2) / 15)) $((Y + (5880 + 615 - 120) / 15)) click 1
+  sleep 3
+fi
+menu_rss=$(rss_mb "$pid")
+menu_heavy=$(heavy_maps "$pid")
+kill "$pid" 2>/dev/null || true
+
+echo "start-up to first window, median of $runs: program $program ms, bare Qt window $floor ms, ratio $(awk -v a="$program" -v b="$floor" 'BEGIN {printf "%.2f", a / b}')"
+echo "main menu on screen: resident $menu_rss MB; web-engine or LLVM libraries mapped: $menu_heavy"
