@@ -27,16 +27,27 @@ Desktop::Desktop(QString appFolder)
     : appFolder_(std::move(appFolder)), area_(displayRect()), clock_([this] { deliver([](Registry&) {}); }) {}
 
 Desktop::~Desktop() {
-    for (auto& [form, window] : windows_) delete window;
+    detach();
     // Windows of unloaded forms were handed to deleteLater.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int Desktop::run(Registry& registry, const std::string& firstKind) {
     registry_ = &registry;
+    // The registry and its forms may go as soon as the run is over, however it ends.
+    struct Detach {
+        Desktop& desktop;
+        ~Detach() { desktop.detach(); }
+    } detach{*this};
     deliver([&](Registry& r) { r.start(firstKind); });
     if (!registry.ended()) QApplication::exec();
     return registry.exitCode();
+}
+
+void Desktop::detach() {
+    registry_ = nullptr;
+    for (auto& [form, window] : windows_) delete window;
+    windows_.clear();
 }
 
 void Desktop::deliver(const std::function<void(Registry&)>& call) {

@@ -26,7 +26,9 @@ public:
     explicit Desktop(QString appFolder);
     ~Desktop() override;
 
-    // Shows the first screen and runs until no screen is visible; returns the exit code.
+    // Shows the first screen and runs until no screen is visible; returns the
+    // exit code. Once the run is over the desktop holds no window and no
+    // pointer to the registry, even when the event loop ended without the core.
     int run(Registry& registry, const std::string& firstKind);
 
     // Brings the core's clock up to date, makes the call, then repaints what
@@ -52,6 +54,7 @@ private:
     ScreenWindow& windowOf(const Form& form);
     void refresh();
     void followActiveScreen();
+    void detach();
 
     QString appFolder_;
     DesignArea area_;

@@ -105,13 +105,16 @@ void VideoPlayerWidget::firstFrameLate() {
     startPlayback();
 }
 
+// The menu runs no event loop of its own: the player may be deleted while
+// the menu is open (its form unloads), and the menu then goes with it.
 void VideoPlayerWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (!contextMenu_) return;
-    QMenu menu(this);
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool playing = player_->playbackState() == QMediaPlayer::PlayingState;
-    menu.addAction(playing ? tr("Pause") : tr("Play"), this, [this] { togglePlay(); });
-    menu.addAction(tr("Restart"), this, [this] { restart(); });
-    menu.exec(event->globalPos());
+    menu->addAction(playing ? tr("Pause") : tr("Play"), this, [this] { togglePlay(); });
+    menu->addAction(tr("Restart"), this, [this] { restart(); });
+    menu->popup(event->globalPos());
 }
 
 }  // namespace ykt::platform

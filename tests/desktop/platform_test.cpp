@@ -15,12 +15,16 @@
 #include <gtest/gtest.h>
 
 #include "design_area.h"
+#include "desktop.h"
 #include "desktop_services.h"
 #include "form.h"
 #include "form_painter.h"
 #include "message_boxes.h"
 #include "paint_values.h"
 #include "picture_store.h"
+#include "recorders.h"
+#include "registry.h"
+#include "screen.h"
 #include "timer_clock.h"
 
 // Colours in failure messages as r,g,b.
@@ -318,6 +322,35 @@ TEST_F(SlideShowLaunch, WithoutThePresentationApplicationItSaysSo) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("LibreOffice Impress"), std::string::npos) << e.what();
     }
+}
+
+// The event loop may end without the core (here: exit() rather than quit(),
+// which would close the windows first) while screens are loaded: their
+// windows go with the run, before the registry and its forms.
+TEST(DesktopRun, LeavesNoWindowOnceTheRunIsOver) {
+    QTemporaryDir app;
+    QDir(app.path()).mkpath("designs");
+    QFile design(app.filePath("designs/lone.json"));
+    ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+    design.write(R"({"kind": "lone", "caption": "Lone screen", "window": "bordered", "client": [1500, 1500, 3000, 3000],
+                     "controls": []})");
+    design.close();
+
+    Desktop desktop(app.path());
+    test::RecordingSoundPlayer sound;
+    test::ScriptedBoxes boxes;
+    test::RecordingPresentations presentations;
+    test::RecordingBrowser browser;
+    {
+        Registry registry(app.path().toStdString(), Services{desktop, sound, boxes, presentations, browser});
+        registry.add("lone", [](Registry& r) { return std::make_unique<Screen>(r, "lone"); });
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        desktop.run(registry, "lone");
+        ASSERT_FALSE(registry.ended());
+        EXPECT_EQ(desktop.registry(), nullptr);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_NE(window->windowTitle(), "Lone screen");
 }
 
 }  // namespace
