@@ -4,6 +4,7 @@
 #include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
+#include "chart.h"
 #include "program.h"
 #include "registry.h"
 #include "video_window.h"
@@ -18,6 +19,9 @@ void registerScreens(Registry& registry) {
     registry.add("aidisraa", newAidisraa);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
+    registry.add("bifi9ariat", newBifi9ariat);
+    registry.add("bilafi9ariat", newBilafi9ariat);
+    registry.add("binabatat", newBinabatat);
     registry.add("marahi", newMarahi);
     registry.add("marahilinjaz", newMarahilinjaz);
     registry.add("maratagrirt", newMaratagrirt);
