@@ -2,18 +2,26 @@
 
 #include <stdexcept>
 
-#include "patterns.h"
 #include "registry.h"
 #include "sound.h"
+#include "timer_chains.h"
 
 namespace ykt {
 
 namespace {
 
-constexpr double kBannerStep = 120;
-constexpr double kBannerRightEnd = 11640;
-constexpr double kBannerLeftEnd = 1920;
-constexpr double kBannerPause = 10;
+// The flag at the top right: frames 1, 2 and 3; each tick hands over to the next timer.
+const FlagRing kFlag{{{"Image12", "Image13", "Image14"}}, {"Timer1", "Timer2", "Timer3"}, FlagRing::Arming::HandOver};
+
+// The banner picture carries the text: 120 twips a tick between 11640 and
+// 1920, with a pause of ten ticks at each end. Moving right the text stands
+// 120 twips right of the picture's edge, moving left at its edge.
+const BannerLeg kBannerRight{"Image2", 120, "Label13", 11640,
+                             {{"Timer21", false}, {"Timer22", false}, {"Timer23", true}}, "Image2x", 120};
+const BannerLeg kBannerLeft{"Image2", -120, "Label12", 1920,
+                            {{"Timer22", false}, {"Timer21", false}, {"Timer24", true}}, "Image2x", 0, true};
+const BannerPause kPauseRight{"Label1", 10, "Timer23", "Timer22"};
+const BannerPause kPauseLeft{"Label2", 10, "Timer24", "Timer21"};
 
 class Aindex : public Screen {
 public:
@@ -45,13 +53,12 @@ public:
         on("ARButton2", Event::ButtonClick, [this] { registry().browser().open(YKT_WEB_SITE); });
         on("ARButton17", Event::ButtonClick, [this] { exit(); });
 
-        on("Timer1", Event::Timer, [this] { flagFrame("Timer1", "Timer2", true, false, false); });
-        on("Timer2", Event::Timer, [this] { flagFrame("Timer2", "Timer3", false, true, false); });
-        on("Timer3", Event::Timer, [this] { flagFrame("Timer3", "Timer1", false, false, true); });
-        on("Timer21", Event::Timer, [this] { bannerRight(); });
-        on("Timer23", Event::Timer, [this] { bannerPause("Label1", "Timer23", "Timer22"); });
-        on("Timer22", Event::Timer, [this] { bannerLeft(); });
-        on("Timer24", Event::Timer, [this] { bannerPause("Label2", "Timer24", "Timer21"); });
+        for (std::size_t frame = 0; frame < kFlag.timers.size(); ++frame)
+            on(std::string(kFlag.timers[frame]), Event::Timer, [this, frame] { flagRingTick(registry(), kind(), kFlag, frame); });
+        on("Timer21", Event::Timer, [this] { bannerLegTick(registry(), kind(), kBannerRight); });
+        on("Timer23", Event::Timer, [this] { bannerPauseTick(registry(), kind(), kPauseRight); });
+        on("Timer22", Event::Timer, [this] { bannerLegTick(registry(), kind(), kBannerLeft); });
+        on("Timer24", Event::Timer, [this] { bannerPauseTick(registry(), kind(), kPauseLeft); });
     }
 
 private:
@@ -98,45 +105,6 @@ private:
     void exit() {
         unloadSelf();
         if (has("acod1")) ctl("acod1", "Picture2").setVisible(true);
-    }
-
-    void flagFrame(const char* self, const char* next, bool frame1, bool frame2, bool frame3) {
-        ctl("Image12").setVisible(frame1);
-        ctl("Image13").setVisible(frame2);
-        ctl("Image14").setVisible(frame3);
-        handOver(ctl(self), ctl(next));
-    }
-
-    void bannerRight() {
-        Control& picture = ctl("Image2");
-        picture.setLeft(picture.left() + kBannerStep);
-        ctl("Image2x").setLeft(picture.left() + kBannerStep);
-        writeNumber(ctl("Label13"), picture.left());
-        if (readNumber(ctl("Label13")) == kBannerRightEnd) {
-            ctl("Timer21").setEnabled(false);
-            ctl("Timer22").setEnabled(false);
-            ctl("Timer23").setEnabled(true);
-        }
-    }
-
-    void bannerLeft() {
-        Control& picture = ctl("Image2");
-        ctl("Image2x").setLeft(picture.left() - kBannerStep);
-        picture.setLeft(picture.left() - kBannerStep);
-        writeNumber(ctl("Label12"), picture.left());
-        if (readNumber(ctl("Label12")) == kBannerLeftEnd) {
-            ctl("Timer22").setEnabled(false);
-            ctl("Timer21").setEnabled(false);
-            ctl("Timer24").setEnabled(true);
-        }
-    }
-
-    void bannerPause(const char* counter, const char* self, const char* next) {
-        writeNumber(ctl(counter), readNumber(ctl(counter)) + 1);
-        if (readNumber(ctl(counter)) == kBannerPause) {
-            ctl(counter).setCaption("0");
-            handOver(ctl(self), ctl(next));
-        }
     }
 };
 

@@ -1,10 +1,13 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "aceuil2.h"
 #include "acod1.h"
 #include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
 #include "chart.h"
+#include "cyc.h"
+#include "nasa.h"
 #include "program.h"
 #include "registry.h"
 #include "video_window.h"
@@ -17,6 +20,7 @@ void registerScreens(Registry& registry) {
     registry.add("aindex", newAindex);
     registry.add("BOYKT", newBOYKT);
     registry.add("aidisraa", newAidisraa);
+    registry.add("aceuil2", newAceuil2);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
     registry.add("bifi9ariat", newBifi9ariat);
@@ -26,6 +30,8 @@ void registerScreens(Registry& registry) {
     registry.add("marahilinjaz", newMarahilinjaz);
     registry.add("maratagrirt", newMaratagrirt);
     registry.add("Nzh", newNzh);
+    registry.add("cyc", newCyc);
+    registry.add("nasa", newNasa);
 }
 
 }  // namespace ykt

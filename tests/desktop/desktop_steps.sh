@@ -64,6 +64,28 @@ client_of() {
                            /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
+# --- sound: one recording of the null sink's monitor for a whole run; each
+# check measures the part recorded since a mark. A short latency, or the null
+# sink hands its monitor the sound only seconds later.
+# start_recording FILE: records into FILE and sets `recorder` to the
+# recorder's process, which the caller stops when it ends.
+start_recording() {
+  recording=$1
+  parec -d "$YKT_NULL_SINK.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 >"$recording" &
+  # shellcheck disable=SC2034 # the caller's cleanup stops it
+  recorder=$!
+  poll 50 recording_live || fail "nothing is recorded from the null sink's monitor"
+}
+recording_live() { [ "$(stat -c %s "$recording")" -gt 0 ]; }
+mark() { stat -c %s "$recording"; }
+rms_since() {  # rms_since MARK: RMS amplitude of what was recorded since, at least half a second
+  local bytes=$(($(mark) - $1))
+  ((bytes >= 44100)) || fail "only $bytes bytes recorded from the null sink's monitor"
+  tail -c "+$(($1 + 1))" "$recording" | head -c "$bytes" >"$recording.part"
+  sox -t raw -r 44100 -e signed -b 16 -c 1 "$recording.part" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+}
+loud() { awk -v v="$1" 'BEGIN {exit !(v > 0.02)}'; }
+
 # pixel_of IMAGE X Y: "R G B" of that pixel.
 pixel_of() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- |

@@ -54,25 +54,6 @@ expect_now() {  # expect_now WHAT X Y R G B: in the last screenshot
 # --- the pointer
 point() { xdotool mousemove "$(dx "$1")" "$(dy "$2")"; xdotool mousemove_relative 1 1; }
 
-# --- sound: one recording of the null sink's monitor for the whole run; each
-# check measures the part recorded since a mark. A short latency, or the null
-# sink hands its monitor the sound only seconds later.
-recording="$work/sound.raw"
-start_recording() {
-  parec -d "$YKT_NULL_SINK.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 >"$recording" &
-  recorder=$!
-  recording_live() { [ "$(stat -c %s "$recording")" -gt 0 ]; }
-  poll 50 recording_live || fail "nothing is recorded from the null sink's monitor"
-}
-mark() { stat -c %s "$recording"; }
-rms_since() {  # rms_since MARK: RMS amplitude of what was recorded since, at least half a second
-  local bytes=$(($(mark) - $1))
-  ((bytes >= 44100)) || fail "only $bytes bytes recorded from the null sink's monitor"
-  tail -c "+$(($1 + 1))" "$recording" | head -c "$bytes" >"$work/part.raw"
-  sox -t raw -r 44100 -e signed -b 16 -c 1 "$work/part.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
-}
-loud() { awk -v v="$1" 'BEGIN {exit !(v > 0.02)}'; }
-
 step "start"
 "$probe" >"$work/probe.log" 2>&1 &
 probe_pid=$!
@@ -80,7 +61,7 @@ poll 100 find_window '^Probe main$' || fail "no window \"Probe main\""
 main_window=$(find_window '^Probe main$')
 
 step "first look: background picture at its own size over the form's colour, timer reveal"
-start_recording
+start_recording "$work/sound.raw"
 quiet=$(mark)
 expect "timer reveals Image2" 160 445 0 200 220
 sleep 0.5
