@@ -74,12 +74,7 @@ step "start: the start-up window, its cover taken away, then \"Accés principale
 program=$!
 poll 200 find_window '^Code$' || fail "a window \"Code\""
 sleep 1
-read -r X Y _ _ < <(client_of "$(find_window '^Code$')")
-xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
-sleep 1
-# the strip of the button below the cover, which reacts whether the cover is there or not
-xdotool mousemove $((X + (1440 + 2535 / 2) / 15)) $((Y + (5880 + 615 - 120) / 15)) click 1
-sleep 2
+main_menu_from_startup
 shot 1024x768+0+0 "$work/menu.png"
 
 step "the menu's button opens the hub"

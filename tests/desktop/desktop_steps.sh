@@ -57,6 +57,21 @@ app_copy() {
 # search runs; a vanished one is no match.
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 
+# main_menu_from_startup: the start-up window "Code" leads to the main menu:
+# a click on its cover uncovers it, then its "Accés principale " button shows
+# the menu. Does nothing when no start-up window is shown.
+main_menu_from_startup() {
+  local startup X Y
+  startup=$(find_window '^Code$' || true)
+  [ -n "$startup" ] || return 0
+  read -r X Y _ _ < <(client_of "$startup")
+  xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
+  sleep 1
+  # the strip of the button below the cover, which reacts whether the cover is there or not
+  xdotool mousemove $((X + (1440 + 2535 / 2) / 15)) $((Y + (5880 + 615 - 120) / 15)) click 1
+  sleep 2
+}
+
 # client_of WINDOW: "X Y WIDTH HEIGHT" of its client area on the display
 # (xwininfo sees through the window manager's frame).
 client_of() {

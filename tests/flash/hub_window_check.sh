@@ -36,15 +36,7 @@ painted() {
 # it moving, so it is taken as shown once it is painted.
 poll 200 painted || fail "the program shows nothing"
 sleep 1
-startup=$(find_window '^Code$' || true)
-if [ -n "$startup" ]; then
-  read -r X Y _ _ < <(client_of "$startup")
-  xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
-  sleep 1
-  # the strip of the button below the cover, which reacts whether the cover is there or not
-  xdotool mousemove $((X + (1440 + 2535 / 2) / 15)) $((Y + (5880 + 615 - 120) / 15)) click 1
-  sleep 2
-fi
+main_menu_from_startup
 shot 1024x768+0+0 "$work/menu.png"
 xdotool mousemove $(at 6910 10820) click 1  # the menu's verse-word button
 hub_open() {
