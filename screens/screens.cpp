@@ -1,5 +1,6 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "abidaya.h"
 #include "aceuil2.h"
 #include "acod1.h"
 #include "aidisraa.h"
@@ -7,6 +8,8 @@
 #include "aya.h"
 #include "chart.h"
 #include "cyc.h"
+#include "hydrology.h"
+#include "istimara.h"
 #include "nasa.h"
 #include "program.h"
 #include "registry.h"
@@ -32,6 +35,10 @@ void registerScreens(Registry& registry) {
     registry.add("Nzh", newNzh);
     registry.add("cyc", newCyc);
     registry.add("nasa", newNasa);
+    registry.add("abidaya", newAbidaya);
+    registry.add("istimara", newIstimara);
+    registry.add("ahydro", newAhydro);
+    registry.add("ahydrojhd", newAhydrojhd);
 }
 
 }  // namespace ykt

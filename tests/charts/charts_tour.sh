@@ -74,7 +74,7 @@ step "start: the start-up window, its cover taken away, then \"Accés principale
 program=$!
 poll 200 find_window '^Code$' || fail "a window \"Code\""
 sleep 1
-main_menu_from_startup
+startup_to_menu
 shot 1024x768+0+0 "$work/menu.png"
 
 step "the menu's button opens the hub"
