@@ -40,8 +40,24 @@ void Desktop::deliver(const std::function<void(Registry&)>& call) {
     if (!registry_ || registry_->ended()) return;
     registry_->advanceTo(clock_.now());
     call(*registry_);
+    if (registry_->ended()) return;
     refresh();
+    followActiveScreen();
     clock_.arm(*registry_);
+}
+
+// When the core hands the activation on (a child window closed, its opener
+// takes its place), the window manager must not pick another window itself.
+void Desktop::followActiveScreen() {
+    const std::string& kind = registry_->active();
+    if (kind == lastActive_) return;
+    lastActive_ = kind;
+    const Form* form = kind.empty() ? nullptr : registry_->loadedForm(kind);
+    if (!form) return;
+    ScreenWindow& window = windowOf(*form);
+    if (QApplication::activeWindow() == &window) return;
+    window.raise();
+    window.activateWindow();
 }
 
 void Desktop::refresh() {

@@ -6,6 +6,8 @@
 #include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
+#include "aydo.h"
+#include "aydo3a.h"
 #include "chart.h"
 #include "cyc.h"
 #include "hydrology.h"
@@ -29,6 +31,8 @@ void registerScreens(Registry& registry) {
     registry.add("bifi9ariat", newBifi9ariat);
     registry.add("bilafi9ariat", newBilafi9ariat);
     registry.add("binabatat", newBinabatat);
+    registry.add("aydo", newAydo);
+    registry.add("aydo3a", newAydo3a);
     registry.add("marahi", newMarahi);
     registry.add("marahilinjaz", newMarahilinjaz);
     registry.add("maratagrirt", newMaratagrirt);
