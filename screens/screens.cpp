@@ -8,6 +8,7 @@
 #include "aya.h"
 #include "aydo.h"
 #include "aydo3a.h"
+#include "chart.h"
 #include "cyc.h"
 #include "hydrology.h"
 #include "istimara.h"
@@ -27,6 +28,9 @@ void registerScreens(Registry& registry) {
     registry.add("aceuil2", newAceuil2);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
+    registry.add("bifi9ariat", newBifi9ariat);
+    registry.add("bilafi9ariat", newBilafi9ariat);
+    registry.add("binabatat", newBinabatat);
     registry.add("aydo", newAydo);
     registry.add("aydo3a", newAydo3a);
     registry.add("marahi", newMarahi);
