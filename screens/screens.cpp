@@ -1,5 +1,6 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "aMaroc.h"
 #include "aceuil2.h"
 #include "acod1.h"
 #include "aidisraa.h"
@@ -28,6 +29,9 @@ void registerScreens(Registry& registry) {
     registry.add("Nzh", newNzh);
     registry.add("cyc", newCyc);
     registry.add("nasa", newNasa);
+    registry.add("aMaroc", newAMaroc);
+    registry.add("aMacfmil", newAMacfmil);
+    registry.add("aMarocaracter", newAMarocaracter);
 }
 
 }  // namespace ykt
