@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QWindow>
 #include <stdexcept>
 
 #include "registry.h"
 #include "screen_window.h"
 #include "twips.h"
+#include "window_hints.h"
 
 namespace ykt::platform {
 
@@ -73,12 +73,26 @@ void Desktop::showWindow(Form& form) {
     window.activateWindow();
 }
 
+bool Desktop::handActivationOn(const Form& form) {
+    if (form.enabled() || !registry_) return false;
+    const std::vector<std::string> shown = registry_->visibleScreens();
+    for (auto kind = shown.rbegin(); kind != shown.rend(); ++kind) {
+        const Form* front = registry_->loadedForm(*kind);
+        if (!front || !front->enabled()) continue;
+        ScreenWindow& window = windowOf(*front);
+        window.raise();
+        window.activateWindow();
+        break;
+    }
+    return true;
+}
+
+// The window manager keeps the child in front of its opener; the locked
+// opener hands any activation on to it.
+void Desktop::lockOpener(Form& child, Form& opener) { keepInFrontOf(windowOf(child), windowOf(opener)); }
+
 // The core moves a window only when a handler sets its Left and Top: the
 // outer place of the window.
-// The window manager keeps a transient window in front of the window it belongs to.
-void Desktop::lockOpener(Form& child, Form& opener) {
-    windowOf(child).windowHandle()->setTransientParent(windowOf(opener).windowHandle());
-}
 
 void Desktop::moveWindow(Form& form) { windowOf(form).placeByFrame(); }
 

@@ -31,6 +31,9 @@ public:
     // changed and sets the clock's timer again.
     void deliver(const std::function<void(Registry&)>& call);
     const Registry* registry() const { return registry_; }
+    // A locked form's window was activated: the frontmost enabled window
+    // takes the activation instead. False when the form is not locked.
+    bool handActivationOn(const Form& form);
 
     const DesignArea& area() const { return area_; }
     const QString& appFolder() const { return appFolder_; }

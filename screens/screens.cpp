@@ -1,12 +1,15 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
 #include "aMaroc.h"
+#include "abidaya.h"
 #include "aceuil2.h"
 #include "acod1.h"
 #include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
 #include "cyc.h"
+#include "hydrology.h"
+#include "istimara.h"
 #include "nasa.h"
 #include "program.h"
 #include "registry.h"
@@ -32,6 +35,10 @@ void registerScreens(Registry& registry) {
     registry.add("aMaroc", newAMaroc);
     registry.add("aMacfmil", newAMacfmil);
     registry.add("aMarocaracter", newAMarocaracter);
+    registry.add("abidaya", newAbidaya);
+    registry.add("istimara", newIstimara);
+    registry.add("ahydro", newAhydro);
+    registry.add("ahydrojhd", newAhydrojhd);
 }
 
 }  // namespace ykt

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 #include "control.h"
@@ -14,6 +16,14 @@
 #include "video_controls.h"
 
 namespace ykt::platform {
+
+namespace {
+
+// A first frame comes within a few hundred milliseconds on a loaded machine.
+constexpr int kFirstFrameWait = 1500;
+constexpr int kLateStartsAtMost = 3;
+
+}  // namespace
 
 QWidget* makeVideoPlayer(QWidget* parent, const Control& control, const QString& appFolder) {
     const ControlDesign& d = control.design();
@@ -49,6 +59,12 @@ VideoPlayerWidget::VideoPlayerWidget(const QString& file, const MediaSettings& s
     // Error dialogs are off: a file that cannot be played leaves the empty
     // player, stopped, so that its controls do not show it playing.
     connect(player_, &QMediaPlayer::errorOccurred, this, [this] { player_->stop(); });
+    connect(picture_->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        if (frame.isValid()) framed_ = true;
+    });
+    firstFrameWatch_.setSingleShot(true);
+    firstFrameWatch_.setInterval(kFirstFrameWait);
+    connect(&firstFrameWatch_, &QTimer::timeout, this, [this] { firstFrameLate(); });
     if (file.isEmpty()) return;
     player_->setSource(QUrl::fromLocalFile(file));
     startWhenShown_ = settings.autoStart;
@@ -69,7 +85,25 @@ void VideoPlayerWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!startWhenShown_) return;
     startWhenShown_ = false;
+    startPlayback();
+}
+
+void VideoPlayerWidget::startPlayback() {
+    framed_ = false;
     player_->play();
+    firstFrameWatch_.start();
+}
+
+// Now and then the backend's video sink gets no first frame even so, and the
+// playback stalls after the sound has run ahead: the player starts afresh.
+void VideoPlayerWidget::firstFrameLate() {
+    if (framed_ || !player_->hasVideo() || player_->playbackState() != QMediaPlayer::PlayingState) return;
+    if (++lateStarts_ > kLateStartsAtMost) return;
+    const QUrl source = player_->source();
+    player_->stop();
+    player_->setSource(QUrl());
+    player_->setSource(source);
+    startPlayback();
 }
 
 void VideoPlayerWidget::contextMenuEvent(QContextMenuEvent* event) {

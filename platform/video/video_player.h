@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "design.h"
@@ -56,8 +57,14 @@ private:
     QAudioOutput* audio_;
     QVideoWidget* picture_;
     VideoControls* controls_ = nullptr;
+    void startPlayback();
+    void firstFrameLate();
+
     bool contextMenu_;
     bool startWhenShown_ = false;
+    bool framed_ = false;  // a picture has reached the screen since the start
+    int lateStarts_ = 0;
+    QTimer firstFrameWatch_;
 };
 
 }  // namespace ykt::platform
