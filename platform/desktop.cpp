@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <stdexcept>
+#include <utility>
 
 #include "registry.h"
 #include "screen_window.h"
@@ -40,6 +41,7 @@ void Desktop::deliver(const std::function<void(Registry&)>& call) {
     if (!registry_ || registry_->ended()) return;
     registry_->advanceTo(clock_.now());
     call(*registry_);
+    if (std::exchange(windowWent_, false)) bringActiveForward();
     refresh();
     clock_.arm(*registry_);
 }
@@ -62,6 +64,7 @@ void Desktop::destroyWindow(Form& form) {
     ScreenWindow* window = it->second;
     windows_.erase(it);
     window->forgetForm();
+    windowWent_ = true;
     // The window may be the one whose close box is being handled right now.
     window->deleteLater();
 }
@@ -69,6 +72,18 @@ void Desktop::destroyWindow(Form& form) {
 void Desktop::showWindow(Form& form) {
     ScreenWindow& window = windowOf(form);
     window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// When a window goes, the screen that the core made active in its place is
+// raised and activated; left alone, the window manager would give the focus
+// to a window of its own choosing (openbox skips windows off the taskbar).
+void Desktop::bringActiveForward() {
+    if (registry_->ended()) return;
+    const Form* active = registry_->loadedForm(registry_->active());
+    if (!active) return;
+    ScreenWindow& window = windowOf(*active);
     window.raise();
     window.activateWindow();
 }
