@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# annex_tour.sh HOST PICTURES [SHOTS_FOLDER]
-# On the desktop that tests/desktop/with-desktop.sh made, at 1024x768: the
-# menu's button opens the history annex; a dynasty bar opens its page in the
+# annex_tour.sh YKT PICTURES [SHOTS_FOLDER]
+# The history annex in the real program, on the desktop that
+# tests/desktop/with-desktop.sh made, at 1024x768: from the start-up window
+# to the menu, whose button opens the history annex; a dynasty bar opens its page in the
 # borderless panel, another bar changes the page in the same window; a click
 # on the annex brings the annex in front of the panel, and the next bar
 # brings the panel back; the zone around the close button closes the panel;
@@ -11,18 +12,15 @@
 # PICTURES. Places are display pixels (the design's own at this size).
 set -euo pipefail
 
-host=$1
+ykt=$1
 pictures=$2
 shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
-host_pid=""
-cleanup() {
-  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null
-  wait 2>/dev/null || true
-}
+program=""
+cleanup() { [ -n "$program" ] && kill "$program" 2>/dev/null; wait 2>/dev/null || true; }
 trap cleanup EXIT
 
-fail_log=$shots/host.log fail_log_name="host output" fail_log_lines=20
+fail_log=$shots/ykt.log fail_log_name="program output" fail_log_lines=20
 fail_shot=$shots/last.png fail_copy=ykt-annex
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
@@ -67,9 +65,12 @@ gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 
 step "the menu's annex button opens the annex"
-"$host" >"$shots/host.log" 2>&1 &
-host_pid=$!
-poll 150 find_window '^Form1$' || fail "the menu did not show"
+"$ykt" >"$shots/ykt.log" 2>&1 &
+program=$!
+poll 200 find_window '^Code$' || fail "the start-up window did not show"
+sleep 1
+startup_to_menu
+poll 100 find_window '^Form1$' || fail "the menu did not show"
 menu=$(find_window '^Form1$')
 sleep 1
 click "${menu_annex_button[@]}"
@@ -141,7 +142,7 @@ echo "ok: the close disc closed the panel"
 step "the close button closes the annex over the menu"
 click "${close_button[@]}"
 poll 50 gone "$annex" || fail "the annex did not close"
-kill -0 "$host_pid" || fail "the program ended"
+kill -0 "$program" || fail "the program ended"
 viewable "$menu" || fail "the menu is not in view"
 echo "ok: the menu is in view"
 echo "PASS"
