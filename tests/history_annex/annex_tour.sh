@@ -88,9 +88,13 @@ read -r X Y _ _ < <(client_of "$panel")
 xprop -id "$panel" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the panel has a taskbar button"
 poll 50 shows_page aMacfmil/Image3.jpg || fail "the second dynasty's page is not seen"
 echo "ok: the second dynasty's page in the panel at 320,72, off the taskbar"
-click "${bar_third[@]}"
-poll 50 shows_page aMacfmil/Image2.jpg || fail "the third bar's page is not seen"
-[ "$(panel_window)" = "$panel" ] || fail "the panel was opened again in another window"
+# in_place X Y PAGE: a click on the bar at X Y shows PAGE in the panel's same window.
+in_place() {
+  click "$1" "$2"
+  poll 50 shows_page "$3" || fail "the bar at $1,$2 did not show $3 in front"
+  [ "$(panel_window)" = "$panel" ] || fail "the panel was opened again in another window"
+}
+in_place "${bar_third[@]}" aMacfmil/Image2.jpg
 echo "ok: the third bar's page in the same panel window"
 
 step "a click on the annex brings the annex in front of the panel"
@@ -98,9 +102,7 @@ click "${bare_annex[@]}"
 poll 50 shows aMaroc/background.jpg "${probe[@]}" || fail "the panel stays in front of the annex"
 viewable "$panel" || fail "the panel did not stay open beneath the annex"
 echo "ok: the annex in front, the panel open beneath it"
-click "${bar_latest[@]}"
-poll 50 shows_page aMacfmil/Image4.jpg || fail "the next bar did not bring the panel back with its page"
-[ "$(panel_window)" = "$panel" ] || fail "the panel was opened again in another window"
+in_place "${bar_latest[@]}" aMacfmil/Image4.jpg
 echo "ok: the next bar brings the panel back with the latest dynasty's page"
 
 step "the zone around the close button closes the panel"
