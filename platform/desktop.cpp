@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <stdexcept>
-#include <utility>
 
 #include "registry.h"
 #include "screen_window.h"
@@ -41,9 +40,24 @@ void Desktop::deliver(const std::function<void(Registry&)>& call) {
     if (!registry_ || registry_->ended()) return;
     registry_->advanceTo(clock_.now());
     call(*registry_);
-    if (std::exchange(windowWent_, false)) bringActiveForward();
+    if (registry_->ended()) return;
     refresh();
+    followActiveScreen();
     clock_.arm(*registry_);
+}
+
+// When the core hands the activation on (a child window closed, its opener
+// takes its place), the window manager must not pick another window itself.
+void Desktop::followActiveScreen() {
+    const std::string& kind = registry_->active();
+    if (kind == lastActive_) return;
+    lastActive_ = kind;
+    const Form* form = kind.empty() ? nullptr : registry_->loadedForm(kind);
+    if (!form) return;
+    ScreenWindow& window = windowOf(*form);
+    if (QApplication::activeWindow() == &window) return;
+    window.raise();
+    window.activateWindow();
 }
 
 void Desktop::refresh() {
@@ -64,7 +78,6 @@ void Desktop::destroyWindow(Form& form) {
     ScreenWindow* window = it->second;
     windows_.erase(it);
     window->forgetForm();
-    windowWent_ = true;
     // The window may be the one whose close box is being handled right now.
     window->deleteLater();
 }
@@ -72,18 +85,6 @@ void Desktop::destroyWindow(Form& form) {
 void Desktop::showWindow(Form& form) {
     ScreenWindow& window = windowOf(form);
     window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-// When a window goes, the screen that the core made active in its place is
-// raised and activated; left alone, the window manager would give the focus
-// to a window of its own choosing (openbox skips windows off the taskbar).
-void Desktop::bringActiveForward() {
-    if (registry_->ended()) return;
-    const Form* active = registry_->loadedForm(registry_->active());
-    if (!active) return;
-    ScreenWindow& window = windowOf(*active);
     window.raise();
     window.activateWindow();
 }

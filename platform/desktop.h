@@ -49,14 +49,14 @@ public:
 private:
     ScreenWindow& windowOf(const Form& form);
     void refresh();
-    void bringActiveForward();
+    void followActiveScreen();
 
     QString appFolder_;
     DesignArea area_;
     Registry* registry_ = nullptr;
     RealClock clock_;
     std::map<const Form*, ScreenWindow*> windows_;
-    bool windowWent_ = false;  // a window was destroyed during the call being delivered
+    std::string lastActive_;  // the core's active screen when last looked at
 };
 
 }  // namespace ykt::platform

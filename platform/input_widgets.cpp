@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "paint_values.h"
@@ -152,6 +153,8 @@ void InputWidgets::make(const Control& c) {
     switch (c.kind()) {
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(&window_);
+            // A text box takes a text of any length, typed or pasted.
+            box->setMaxLength(std::numeric_limits<int>::max());
             maskWith(*box, d.passwordChar);
             setColours(*box, d);
             QObject::connect(box, &QLineEdit::textEdited, box, [deliver, kind, name](const QString& text) {

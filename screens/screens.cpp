@@ -7,6 +7,8 @@
 #include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
+#include "aydo.h"
+#include "aydo3a.h"
 #include "cyc.h"
 #include "hydrology.h"
 #include "istimara.h"
@@ -26,6 +28,8 @@ void registerScreens(Registry& registry) {
     registry.add("aceuil2", newAceuil2);
     registry.add("aya", newAya);
     registry.add("Daouratmaa", newDaouratmaa);
+    registry.add("aydo", newAydo);
+    registry.add("aydo3a", newAydo3a);
     registry.add("marahi", newMarahi);
     registry.add("marahilinjaz", newMarahilinjaz);
     registry.add("maratagrirt", newMaratagrirt);
