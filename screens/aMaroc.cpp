@@ -52,7 +52,7 @@ public:
         on("Label8", Event::MouseMove, [this] { ctl("Image8").setVisible(true); });
         on("Label8", Event::Click, [this] { showChild("aMarocaracter"); });
         on("Label9", Event::MouseMove, [this] { ctl("Image9").setVisible(true); });
-        // The window is locked over the annex as it shows, before its second page is shown.
+        // The annex is locked as the window shows, so before the window shows its second page.
         on("Label9", Event::Click, [this] {
             showChild("aMarocaracter");
             ctl("aMarocaracter", "Image1").setVisible(true);
