@@ -1,5 +1,6 @@
 #include "BOYKT.h"
 #include "Daouratmaa.h"
+#include "aMaroc.h"
 #include "abidaya.h"
 #include "aceuil2.h"
 #include "acod1.h"
@@ -39,6 +40,9 @@ void registerScreens(Registry& registry) {
     registry.add("Nzh", newNzh);
     registry.add("cyc", newCyc);
     registry.add("nasa", newNasa);
+    registry.add("aMaroc", newAMaroc);
+    registry.add("aMacfmil", newAMacfmil);
+    registry.add("aMarocaracter", newAMarocaracter);
     registry.add("abidaya", newAbidaya);
     registry.add("istimara", newIstimara);
     registry.add("ahydro", newAhydro);
