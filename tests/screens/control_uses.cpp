@@ -206,6 +206,8 @@ public:
                     const auto screen = literal(args[0].text);
                     screens = screen ? std::vector{*screen} : std::vector<std::string>{};
                 }
+                // A name that the file also binds a handler to is checked with the bindings.
+                if (args.size() == 1 && boundInFile(args[0].text, t)) continue;
                 if (screens.empty() || args.empty() || args.size() > 2 || !resolve(args.back(), i, 0, names)) {
                     out.unknown.push_back(where(i, open) + ": " +
                                           t.substr(static_cast<std::size_t>(m->position(0)),
@@ -220,6 +222,11 @@ public:
     }
 
 private:
+    static bool boundInFile(const std::string& name, const std::string& t) {
+        const std::regex bound("\\bon\\s*\\(\\s*" + std::regex_replace(name, std::regex(R"([.\[\]()*+?^$|\\])"), R"(\$&)") + "\\s*,");
+        return std::regex_search(t, bound);
+    }
+
     std::string where(std::size_t source, std::size_t at) const {
         const std::string& t = sources_[source].text;
         return sources_[source].file + ":" + std::to_string(1 + std::count(t.begin(), t.begin() + at, '\n'));

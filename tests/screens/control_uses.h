@@ -32,7 +32,9 @@ struct ControlUses {
 // parameter given one): every name-like text of that table counts. A ctl()
 // with one argument names a control of the file's own screen, the kind its
 // class passes to its base; in a class that several kinds share, a control
-// of each kind it is made with.
+// of each kind it is made with. A ctl() of the file's own screen whose
+// argument the file also hands to on() is left to the check of the
+// bindings, which sees the name at run time.
 ControlUses findControlUses(const std::map<std::string, std::string>& sources);
 
 }  // namespace ykt::test
