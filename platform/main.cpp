@@ -6,7 +6,7 @@
 
 #include "desktop_program.h"
 #include "desktop_environment.h"
-#include "flash/flash_player.h"
+#include "flash/flash_host.h"
 #include "program.h"
 #include "services.h"
 #include "video/video_player.h"

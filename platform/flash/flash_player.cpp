@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QDir>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -10,10 +9,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include "control.h"
 #include "flash_server.h"
-#include "media_source.h"
-#include "window_mapping.h"
 
 namespace ykt::platform {
 
@@ -82,14 +78,5 @@ FlashPlayerWidget::~FlashPlayerWidget() {
 }
 
 quint16 FlashPlayerWidget::serverPort() const { return server_->port(); }
-
-QWidget* makeFlashPlayer(QWidget* parent, const Control& control, const QString& appFolder) {
-    // A movie outside the application folder is not served, as a missing one.
-    const QString movie =
-        QString::fromStdString(mediaSourcePath(appFolder.toStdString(), control.design().source).value_or(""));
-    auto* player = new FlashPlayerWidget(QDir(appFolder).filePath("ruffle"), movie, parent);
-    player->setGeometry(WindowMapping{}.toWindow(control.rect()));
-    return player;
-}
 
 }  // namespace ykt::platform

@@ -8,22 +8,9 @@ class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
 
-namespace ykt {
-class Control;
-}
-
 namespace ykt::platform {
 
 class FlashServer;
-
-// Registers the maker of the Flash player for controls of kind FlashPlayer:
-// the control's source is the movie's asset path ("\swf\daourama.swf"), and
-// Ruffle's files lie in the application folder's ruffle/.
-void registerFlashPlayer();
-
-// The Flash player of one control, made as a child of `parent` over the
-// control's rectangle. The web engine starts with the first player made.
-QWidget* makeFlashPlayer(QWidget* parent, const Control& control, const QString& appFolder);
 
 // Plays one movie with Ruffle in a web engine view that fills the widget.
 // The movie starts at once and repeats; deleting the widget stops it and

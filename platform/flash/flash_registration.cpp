@@ -1,5 +1,5 @@
 #include "embedded_widgets.h"
-#include "flash_player.h"
+#include "flash_host.h"
 
 namespace ykt::platform {
 
