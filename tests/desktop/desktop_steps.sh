@@ -144,10 +144,17 @@ near() {
     exit !(d1 * d1 <= 576 && d2 * d2 <= 576 && d3 * d3 <= 576)}'
 }
 
-# renderers PID: how many page renderer processes the program runs. The web
-# engine forks them from its zygote, a child of the program: grandchildren.
+# renderers PID: how many page renderer processes the program runs, itself
+# or through a helper program. The web engine forks them from its zygote:
+# children of a descendant whose command line says --type=zygote.
 renderers() {
   local n=0 child
-  for child in $(pgrep -P "$1"); do n=$((n + $(pgrep -c -P "$child" || true))); done
+  for child in $(pgrep -P "$1"); do
+    if grep -q -a -- '--type=zygote' "/proc/$child/cmdline" 2>/dev/null; then
+      n=$((n + $(pgrep -c -P "$child" || true)))
+    else
+      n=$((n + $(renderers "$child")))
+    fi
+  done
   echo "$n"
 }
