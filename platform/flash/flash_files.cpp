@@ -42,7 +42,7 @@ constexpr const char* kRuffleFolder = "ruffle/";
 }  // namespace
 
 FlashFiles::FlashFiles(const QString& ruffleFolder, QString moviePath)
-    : moviePath_(std::move(moviePath)), folder_(secretFolder()) {
+    : folder_(secretFolder()), moviePath_(std::move(moviePath)) {
     static const QRegularExpression plainName("^[A-Za-z0-9_][A-Za-z0-9._-]*$");
     const QFileInfoList files = QDir(ruffleFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo& info : files) {
