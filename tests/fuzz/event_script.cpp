@@ -66,18 +66,20 @@ public:
           checks_(p_.registry, p_.host, p_.boxes, trace_),
           accounts_(p_.registry, FuzzAppFolder::instance(), trace_) {}
 
-    void play() {
+    int play() {
         observer_.watchAll();
         const auto& kinds = p_.registry.kinds();
         const std::string first = kinds[in_.byte() % kinds.size()];
         trace_.note("start " + first);
         p_.registry.start(first);
         afterEvent();
-        for (int n = 0; n < kMaxEvents && !in_.done() && !p_.registry.ended(); ++n) {
+        int n = 0;
+        for (; n < kMaxEvents && !in_.done() && !p_.registry.ended(); ++n) {
             step();
             p_.log.clear();
             afterEvent();
         }
+        return n;
     }
 
 private:
@@ -261,6 +263,6 @@ private:
 
 }  // namespace
 
-void playEventScript(const std::uint8_t* data, std::size_t size) { Player(data, size).play(); }
+int playEventScript(const std::uint8_t* data, std::size_t size) { return Player(data, size).play(); }
 
 }  // namespace ykt::fuzz
