@@ -11,6 +11,8 @@
 #
 # Fails on a crash, on a message box the tour did not ask for, and on file
 # descriptors that grew since the third round; memory growth is reported only.
+# The file descriptors are compared in a quiet moment: Qt's thread pool keeps
+# a descriptor for each of its threads, which end after half a minute idle.
 # Runs on a copy of the application folder's database.
 # usage: bench/soak/run.sh [ROUNDS] [APP_DIR]
 set -euo pipefail
@@ -175,6 +177,13 @@ sample() {
   done
   echo "$(rss_of "$program") $helpers $count $(find "/proc/$program/fd" -mindepth 1 | wc -l)"
 }
+pooled_threads() { grep -c -x 'Thread (pooled)' /proc/"$program"/task/*/comm || true; }
+no_pooled_threads() { (($(pooled_threads) == 0)); }
+# The program's file descriptors once its pooled threads have ended.
+quiet_fds() {
+  poll 600 no_pooled_threads || fail "Qt's pooled threads do not end"
+  find "/proc/$program/fd" -mindepth 1 | wc -l
+}
 mb() { awk -v kb="$1" 'BEGIN {printf "%.1f", kb / 1024}'; }
 
 app_copy "$app" "$work/app"
@@ -183,7 +192,7 @@ program=$!
 round=0 at="start"
 poll 150 find_window '^Code$' || fail "no start-up window"
 sleep 1
-echo "round  program MB  helpers MB (count)  fds  growth since round 3: MB per round, fds"
+echo "round  program MB  helpers MB (count)  fds (pooled threads)  memory growth since round 3, per round"
 for ((round = 1; round <= rounds; round++)); do
   tour_menu
   tour_editor "$round"
@@ -191,19 +200,22 @@ for ((round = 1; round <= rounds; round++)); do
   sleep 1
   read -r rss helpers count fds < <(sample)
   total=$((rss + helpers))
-  line=$(printf "%5d  %10s  %10s (%d)  %4d" "$round" "$(mb "$rss")" "$(mb "$helpers")" "$count" "$fds")
-  if ((round == 3)); then
-    base_total=$total base_fds=$fds
-  elif ((round > 3)); then
-    line+=$(printf "  %+.2f MB, %+d" "$(awk -v d=$((total - base_total)) -v n=$((round - 3)) 'BEGIN {print d / 1024 / n}')" \
-      $((fds - base_fds)))
+  line=$(printf "%5d  %10s  %10s (%d)  %4d (%d)" "$round" "$(mb "$rss")" "$(mb "$helpers")" "$count" "$fds" \
+    "$(pooled_threads)")
+  if ((round > 3)); then
+    line+=$(printf "  %+.2f MB" "$(awk -v d=$((total - base_total)) -v n=$((round - 3)) 'BEGIN {print d / 1024 / n}')")
   fi
   echo "$line"
+  if ((round == 3)); then
+    base_total=$total base_fds=$(quiet_fds)
+    echo "      after round 3, pooled threads ended: $base_fds file descriptors"
+  fi
 done
 if ((rounds > 3)); then
+  fds=$(quiet_fds)
   echo "after $rounds rounds: memory $(mb $((total - base_total))) MB more than after round 3" \
     "($(awk -v d=$((total - base_total)) -v n=$((rounds - 3)) 'BEGIN {printf "%.2f", d / 1024 / n}') MB per round)," \
-    "file descriptors $((fds - base_fds)) more"
+    "file descriptors $((fds - base_fds)) more (pooled threads ended)"
   ((fds <= base_fds)) || fail "file descriptors grew from $base_fds to $fds"
 fi
 echo "PASS"
