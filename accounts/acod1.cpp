@@ -6,6 +6,7 @@
 #include <string>
 
 #include "password.h"
+#include "failure.h"
 #include "registry.h"
 #include "sqlite_user_store.h"
 
@@ -197,7 +198,7 @@ private:
             call();
             return true;
         } catch (const UserDatabaseError& error) {
-            registry().boxes().show(error.what(), BoxStyle::Error, "");
+            registry().boxes().show(failureText(error), BoxStyle::Error, "");
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "password.h"
 #include "sound.h"
@@ -189,7 +190,10 @@ std::int64_t SqliteUserStore::NextUserId() {
         Statement greatest(db, kGreatestId);
         const int max = greatest.column("MaxUserID");
         if (!greatest.step() || greatest.isNull(max)) return std::int64_t{1};
-        return greatest.integer(max) + 1;
+        const std::int64_t last = greatest.integer(max);
+        if (last == std::numeric_limits<std::int64_t>::max())
+            throw Failure{"the table is full: no account id comes after " + std::to_string(last)};
+        return last + 1;
     });
 }
 

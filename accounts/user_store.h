@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "failure.h"
+
 namespace ykt {
 
 // One account as the user list shows it. The password is never handed out.
@@ -20,10 +22,10 @@ struct UserRecord {
 
 // A user database that cannot be opened, read or written. The message holds
 // the reason and the database path.
-class UserDatabaseError : public std::runtime_error {
+class UserDatabaseError : public NumberedError {
 public:
     UserDatabaseError(const std::string& message, std::string path)
-        : std::runtime_error(message), path_(std::move(path)) {}
+        : NumberedError(FailureKind::Database, message), path_(std::move(path)) {}
     const std::string& path() const { return path_; }
 
 private:

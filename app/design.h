@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "failure.h"
+
 namespace ykt {
 
 // A colour as stored in a design: 0x00BBGGRR, or with the high bit set a
@@ -139,9 +141,9 @@ struct ScreenDesign {
     std::vector<ControlDesign> controls;  // stacking order, top first
 };
 
-class DesignError : public std::runtime_error {
+class DesignError : public NumberedError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DesignError(const std::string& text) : NumberedError(FailureKind::Design, text) {}
 };
 
 // Reads a design from its text; `origin` names the file in every message.

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "twips.h"
+
 namespace ykt {
 
 namespace {
@@ -37,6 +39,11 @@ constexpr KindName kKinds[] = {
 
 // Whether a number converts to int without leaving its range.
 bool fitsInt(double v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
+
+constexpr double kLargestFontSize = 1000;  // points
+
+bool withinPlaceLimit(double twips) { return twips >= -kPlaceLimitTwips && twips <= kPlaceLimitTwips; }
+const std::string kPlaceLimitText = "must lie within " + std::to_string(static_cast<int>(kPlaceLimitTwips)) + " twips";
 
 // Reads fields of one JSON object, naming the file and the object in every fault.
 class Reader {
@@ -140,6 +147,7 @@ public:
         Reader r(object_.at(key), where_ + ": \"" + key + "\"");
         f.face = r.text("face", f.face);
         f.size = r.number("size", f.size);
+        if (!(f.size > 0 && f.size <= kLargestFontSize)) r.fail("\"size\" must be more than 0 and at most 1000 points");
         f.bold = r.flag("bold", false);
         f.italic = r.flag("italic", false);
         f.underline = r.flag("underline", false);
@@ -147,9 +155,17 @@ public:
         return f;
     }
 
+    // Places and sizes in twips, within the place limit.
+    std::vector<double> places(const char* key, std::size_t count) const {
+        std::vector<double> out = numbers(key, count);
+        for (double v : out)
+            if (!withinPlaceLimit(v)) fail(std::string("\"") + key + "\" " + kPlaceLimitText);
+        return out;
+    }
+
     Rect rect(const char* key) const {
         if (!has(key)) return {};
-        std::vector<double> r = numbers(key, 4);
+        std::vector<double> r = places(key, 4);
         if (r[2] < 0 || r[3] < 0) fail(std::string("\"") + key + "\" must not have a negative size");
         return {r[0], r[1], r[2], r[3]};
     }
@@ -205,7 +221,7 @@ ControlDesign readControl(const Json& json, const std::string& origin, std::size
     c.stretch = named.flag("stretch", false);
     if (c.kind == ControlKind::Line) {
         if (!named.has("line")) named.fail("a line needs \"line\": [x1, y1, x2, y2]");
-        std::vector<double> l = named.numbers("line", 4);
+        std::vector<double> l = named.places("line", 4);
         c.x1 = l[0], c.y1 = l[1], c.x2 = l[2], c.y2 = l[3];
     }
     c.borderColor = named.colour("borderColor", 0);
@@ -291,6 +307,7 @@ ScreenDesign parseDesign(const std::string& text, const std::string& origin) {
             throw DesignError(origin + ": control \"" + c.name + "\" lies in \"" + c.container +
                               "\", which is not a picture box or frame");
         std::size_t depth = 0;
+        double left = c.rect.left + holder->rect.left, top = c.rect.top + holder->rect.top;
         for (const ControlDesign* up = &*holder; !up->container.empty(); ++depth) {
             if (up->container == c.name || depth > d.controls.size())
                 throw DesignError(origin + ": control \"" + c.name + "\" lies inside itself");
@@ -298,7 +315,13 @@ ScreenDesign parseDesign(const std::string& text, const std::string& origin) {
                                      [&](const ControlDesign& o) { return o.name == up->container; });
             if (next == d.controls.end()) break;
             up = &*next;
+            left += up->rect.left;
+            top += up->rect.top;
         }
+        // Its place on the screen, through its containers.
+        if (!withinPlaceLimit(left) || !withinPlaceLimit(top))
+            throw DesignError(origin + ": control \"" + c.name + "\" lies beyond " +
+                              std::to_string(static_cast<int>(kPlaceLimitTwips)) + " twips from the screen's corner");
     }
     return d;
 }

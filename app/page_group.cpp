@@ -8,7 +8,12 @@ namespace ykt {
 
 void showOnly(Registry& registry, std::string_view screen, std::initializer_list<std::string_view> members,
               std::string_view shown) {
-    showFrame(registry, screen, {members.begin(), members.size()}, {&shown, 1});
+    showOnly(registry, screen, std::span<const std::string_view>(members.begin(), members.size()), shown);
+}
+
+void showOnly(Registry& registry, std::string_view screen, std::span<const std::string_view> members,
+              std::string_view shown) {
+    showFrame(registry, screen, members, {&shown, 1});
 }
 
 void showFrame(Registry& registry, std::string_view screen, std::span<const std::string_view> members,

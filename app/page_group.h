@@ -13,6 +13,8 @@ class Registry;
 // them all, which reveals the base page beneath.
 void showOnly(Registry& registry, std::string_view screen, std::initializer_list<std::string_view> members,
               std::string_view shown);
+void showOnly(Registry& registry, std::string_view screen, std::span<const std::string_view> members,
+              std::string_view shown);
 
 // One frame of a timer chain: each member, in the listed order, becomes
 // visible when `shown` names it and hidden otherwise.

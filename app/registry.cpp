@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "failure.h"
 #include "twips.h"
 
 namespace ykt {
@@ -206,9 +207,10 @@ void Registry::requestExit(int exitCode) {
 }
 
 // A design that cannot be read is reported and the program goes on without
-// that screen; any other failure inside a handler is reported and ends the program.
+// that screen; any other failure inside a handler is reported and ends the
+// program. The box shows the error's number and text.
 void Registry::fail(const std::exception& error, bool fatal) {
-    services_.boxes.show(error.what(), BoxStyle::Error, "");
+    services_.boxes.show(failureText(error), BoxStyle::Error, "");
     if (fatal) requestExit(1);
 }
 
@@ -392,6 +394,7 @@ void Registry::optionChosen(std::string_view kind, std::string_view control) {
 }
 
 void Registry::advanceTo(std::int64_t ms) {
+    clock_.desktopAt(ms);
     while (!busy_ && !ended_) {
         Control* timer = clock_.takeDue(ms);
         if (!timer) return;

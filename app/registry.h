@@ -71,6 +71,8 @@ public:
     void textTyped(std::string_view kind, std::string_view control, const std::string& text);
     void itemClicked(std::string_view kind, std::string_view control, int row);
     void optionChosen(std::string_view kind, std::string_view control);
+    // The desktop's clock reached `ms`: the timers due by then tick, unless a
+    // handler runs (its message box holds the event loop); they wait for it.
     void advanceTo(std::int64_t ms);
 
     // --- state the desktop paints from

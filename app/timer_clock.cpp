@@ -19,7 +19,7 @@ bool ticksBefore(const Control& a, std::int64_t dueA, const Control& b, std::int
 
 void TimerClock::start(Control& timer) {
     if (running(timer)) return;
-    entries_.push_back({&timer, now_ + timer.design().interval});
+    entries_.push_back({&timer, desktopTime_ + timer.design().interval});
 }
 
 void TimerClock::stop(Control& timer) {
@@ -30,7 +30,10 @@ bool TimerClock::running(const Control& timer) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; });
 }
 
+void TimerClock::desktopAt(std::int64_t ms) { desktopTime_ = std::max(desktopTime_, ms); }
+
 Control* TimerClock::takeDue(std::int64_t until) {
+    desktopAt(until);
     Entry* first = nullptr;
     for (Entry& e : entries_) {
         if (e.due > until) continue;

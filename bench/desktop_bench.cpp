@@ -4,8 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <string>
 
 #include "desktop.h"
+#include "form.h"
+#include "form_painter.h"
 #include "program.h"
 #include "recorders.h"
 #include "registry.h"
@@ -26,6 +32,29 @@ void LoadMainMenuWithPictures(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadMainMenuWithPictures)->Unit(benchmark::kMillisecond);
+
+// Painting the headstone's label (137x137 pixels, Arial 18 bold) with a
+// caption of range(0) characters, as each repaint does: names with blanks,
+// or (range(1) = 1) one word without a blank.
+void PaintHeadstoneName(benchmark::State& state) {
+    const char* design = R"({"kind": "t", "client": [0, 0, 3000, 3000], "controls": [
+      {"name": "L", "kind": "Label", "rect": [300, 300, 2055, 2055], "backStyle": 0,
+       "font": {"face": "Arial", "size": 18, "bold": true}}]})";
+    ykt::TimerClock clock;
+    ykt::Form form(ykt::parseDesign(design, "bench design"), clock, 1);
+    const std::string piece = state.range(1) ? "FatimaZahra" : "Fatima Zahra ";
+    std::string caption;
+    while (static_cast<long>(caption.size()) < state.range(0)) caption += piece;
+    caption.resize(static_cast<std::size_t>(state.range(0)));
+    form.find("L")->setCaption(caption);
+    QImage image(200, 200, QImage::Format_RGB32);
+    ykt::platform::PictureStore pictures(QDir::tempPath());
+    for (auto _ : state) {
+        QPainter painter(&image);
+        ykt::platform::paintForm(painter, form, pictures, {});
+    }
+}
+BENCHMARK(PaintHeadstoneName)->ArgsProduct({{12, 1000, 100000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -24,13 +26,18 @@ public:
     explicit Desktop(QString appFolder);
     ~Desktop() override;
 
-    // Shows the first screen and runs until no screen is visible; returns the exit code.
+    // Shows the first screen and runs until no screen is visible; returns the
+    // exit code. Once the run is over the desktop holds no window and no
+    // pointer to the registry, even when the event loop ended without the core.
     int run(Registry& registry, const std::string& firstKind);
 
     // Brings the core's clock up to date, makes the call, then repaints what
     // changed and sets the clock's timer again.
     void deliver(const std::function<void(Registry&)>& call);
     const Registry* registry() const { return registry_; }
+    // A locked form's window was activated: the frontmost enabled window
+    // takes the activation instead. False when the form is not locked.
+    bool handActivationOn(const Form& form);
 
     const DesignArea& area() const { return area_; }
     const QString& appFolder() const { return appFolder_; }
@@ -46,12 +53,18 @@ public:
 private:
     ScreenWindow& windowOf(const Form& form);
     void refresh();
+    void followActiveScreen();
+    void detach();
 
     QString appFolder_;
     DesignArea area_;
     Registry* registry_ = nullptr;
     RealClock clock_;
     std::map<const Form*, ScreenWindow*> windows_;
+    std::string lastActive_;  // the core's active screen when last looked at
+    bool windowClosed_ = false;  // since the last look
+    std::string handingOver_;  // the screen made active by a close
+    QElapsedTimer handOverStarted_;
 };
 
 }  // namespace ykt::platform

@@ -1,6 +1,7 @@
 #include "form_painter.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,52 @@ QString captionText(const std::string& caption) {
     QString text = QString::fromStdString(caption);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
+}
+
+// At most this many UTF-16 units per pixel of a line's width: a visible
+// character of the label fonts is several pixels wide and spans a few units
+// (a letter with its marks, a joined emoji), so a line never holds more.
+constexpr qsizetype kUnitsPerPixel = 2;
+
+// The first `units` UTF-16 units of a caption, or all of it, with its line
+// ends as line breaks; a pair of surrogates is never split.
+QString captionStart(const std::string& caption, qsizetype units) {
+    const std::size_t bytes = std::min(caption.size(), static_cast<std::size_t>(units) * 3 + 3);
+    QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(bytes));
+    if (text.size() > units) {
+        text.truncate(units);
+        if (text.back().isHighSurrogate()) text.chop(1);
+    }
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+// A label's caption from its top-left corner, broken at word boundaries
+// within its width (a word wider than the label breaks where it must) and cut
+// at its height. Only the start that can fill the label is laid out, and only
+// the lines that reach into it, so a caption of any length costs no more to
+// paint than the label shows.
+void drawCaption(QPainter& painter, const QRectF& area, const std::string& caption) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const qsizetype lines = static_cast<qsizetype>(std::ceil(area.height() / metrics.lineSpacing())) + 1;
+    const qsizetype units = kUnitsPerPixel * (static_cast<qsizetype>(std::ceil(area.width())) + 1) * lines;
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(Qt::LeftToRight);
+    QTextLayout layout(captionStart(caption, units), painter.font(), painter.device());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (qreal y = 0; y < area.height();) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height() + metrics.leading();
+    }
+    layout.endLayout();
+    layout.draw(&painter, area.topLeft());
 }
 
 // A picture from the top-left corner of `area` at its own size, cut at the edges.
@@ -89,8 +136,7 @@ private:
         if (d.backStyle == 1) p_.fillRect(r, toQColor(d.backColor));
         p_.setFont(toQFont(d.font));
         p_.setPen(toQColor(d.foreColor));
-        // A label breaks its caption at word boundaries within its width and cuts it at its height.
-        p_.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, captionText(c.caption()));
+        drawCaption(p_, r, c.caption());
         p_.restore();
     }
 

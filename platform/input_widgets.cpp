@@ -5,10 +5,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "paint_values.h"
@@ -34,6 +36,29 @@ void setColours(QWidget& widget, const ControlDesign& d) {
     palette.setColor(widget.backgroundRole(), toQColor(d.backColor));
     palette.setColor(widget.foregroundRole(), toQColor(d.foreColor));
     widget.setPalette(palette);
+}
+
+// A text box's style with the design's password character in place of the style's own mask.
+class PasswordStyle : public QProxyStyle {
+public:
+    explicit PasswordStyle(char32_t mask) : mask_(mask) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return static_cast<int>(mask_);
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    char32_t mask_;
+};
+
+void maskWith(QLineEdit& box, const std::string& passwordChar) {
+    const QList<uint> mask = fromUtf8(passwordChar).toUcs4();
+    if (mask.isEmpty()) return;
+    box.setEchoMode(QLineEdit::Password);
+    auto* style = new PasswordStyle(mask.front());
+    style->setParent(&box);
+    box.setStyle(style);
 }
 
 // The list's header and rows are as high as the classic list view draws
@@ -128,7 +153,9 @@ void InputWidgets::make(const Control& c) {
     switch (c.kind()) {
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(&window_);
-            if (!d.passwordChar.empty()) box->setEchoMode(QLineEdit::Password);
+            // A text box takes a text of any length, typed or pasted.
+            box->setMaxLength(std::numeric_limits<int>::max());
+            maskWith(*box, d.passwordChar);
             setColours(*box, d);
             QObject::connect(box, &QLineEdit::textEdited, box, [deliver, kind, name](const QString& text) {
                 const std::string typed = text.toUtf8().toStdString();

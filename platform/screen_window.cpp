@@ -52,7 +52,9 @@ ScreenWindow::ScreenWindow(Desktop& desktop, Form& form)
     const ScreenDesign& d = form.design();
     if (d.window == WindowStyle::FullScreen) origin_ = desktop.area().originInDisplay();
     pictures_.decode(picturesOf(d));
-    setWindowTitle(QString::fromStdString(d.caption));
+    // Qt puts the application's name in place of an empty title, and window
+    // managers a name of their own: an empty caption is a title of one blank.
+    setWindowTitle(d.caption.empty() ? QStringLiteral(" ") : QString::fromStdString(d.caption));
     if (const QPixmap* icon = pictures_.find(d.icon)) setWindowIcon(QIcon(*icon));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -187,10 +189,22 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
     paintForm(painter, *form_, pictures_, pointer);
 }
 
+// A locked window refuses activation and hands it on to the child that locks it.
 bool ScreenWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && form_)
+    if (event->type() == QEvent::WindowActivate && form_ && !desktop_.handActivationOn(*form_))
         desktop_.deliver([this](Registry& r) { r.activated(kind_); });
     return QWidget::event(event);
+}
+
+// A bordered window has no minimise box: the window manager may still
+// minimise it (openbox offers it to every ordinary window), and it comes back at once.
+void ScreenWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !form_ || form_->design().window != WindowStyle::Bordered) return;
+    if (!(windowState() & Qt::WindowMinimized)) return;
+    QTimer::singleShot(0, this, [this] {
+        if (form_ && (windowState() & Qt::WindowMinimized)) showNormal();
+    });
 }
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent* event) {

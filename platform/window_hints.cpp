@@ -1,12 +1,9 @@
 #include "window_hints.h"
 
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
+
+#include "x11_window.h"
 
 namespace ykt::platform {
 
@@ -24,22 +21,25 @@ constexpr std::uint32_t kDecorMenu = 1u << 4;
 }  // namespace
 
 void limitTitleBar(QWidget& window, bool closeBox, bool moveable) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection) return;
-    const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (!reply) return;
-    const xcb_atom_t hints = reply->atom;
-    free(reply);
+    const xcb_atom_t hints = x11Atom(connection, "_MOTIF_WM_HINTS");
+    if (hints == XCB_ATOM_NONE) return;
     // flags, functions, decorations, input mode, status
     const std::array<std::uint32_t, 5> value = {kHintsFunctions | kHintsDecorations,
                                                 (closeBox ? kFunctionClose : 0) | (moveable ? kFunctionMove : 0),
                                                 kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), hints, hints, 32,
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, x11Id(window), hints, hints, 32,
                         static_cast<std::uint32_t>(value.size()), value.data());
+    xcb_flush(connection);
+}
+
+void keepInFrontOf(QWidget& child, QWidget& opener) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
+    const xcb_window_t parent = x11Id(opener);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, x11Id(child), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                        32, 1, &parent);
     xcb_flush(connection);
 }
 

@@ -9,4 +9,8 @@ namespace ykt::platform {
 // never minimising, maximising or resizing.
 void limitTitleBar(QWidget& window, bool closeBox, bool moveable);
 
+// Tells the window manager that `child` belongs to `opener`, which keeps it
+// in front of its opener. Qt writes this only for dialogs, and only at show.
+void keepInFrontOf(QWidget& child, QWidget& opener);
+
 }  // namespace ykt::platform

@@ -1,9 +1,11 @@
 #include "aindex.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "failure.h"
+#include "media_source.h"
 #include "registry.h"
-#include "sound.h"
 #include "timer_chains.h"
 
 namespace ykt {
@@ -93,12 +95,13 @@ private:
     }
 
     void openPresentation(const char* container) {
-        const std::string path = assetPath(registry().appFolder(), ctl(container).design().source);
+        const std::optional<std::string> path = mediaSourcePath(registry().appFolder(), ctl(container).design().source);
+        if (!path) return;
         // Without a presentation application the visitor is told and the program goes on.
         try {
-            registry().presentations().openSlideShow(path);
+            registry().presentations().openSlideShow(*path);
         } catch (const std::runtime_error& error) {
-            registry().boxes().show(error.what(), BoxStyle::Error, "");
+            registry().boxes().show(failureText(error), BoxStyle::Error, "");
         }
     }
 

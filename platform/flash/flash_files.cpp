@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <iterator>
 
 #include "player_page.h"
 
@@ -26,21 +28,36 @@ QByteArray mimeTypeOf(const QString& name) {
     return {};
 }
 
+// 128 random bits from the system's source, in hexadecimal.
+QByteArray secretFolder() {
+    quint32 words[4];
+    QRandomGenerator::system()->generate(std::begin(words), std::end(words));
+    return "/" + QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex() + "/";
+}
+
+constexpr const char* kPageName = "player.html";
+constexpr const char* kMovieName = "movie.swf";
+constexpr const char* kRuffleFolder = "ruffle/";
+
 }  // namespace
 
-FlashFiles::FlashFiles(const QString& ruffleFolder, QString moviePath) : moviePath_(std::move(moviePath)) {
+FlashFiles::FlashFiles(const QString& ruffleFolder, QString moviePath)
+    : moviePath_(std::move(moviePath)), folder_(secretFolder()) {
     static const QRegularExpression plainName("^[A-Za-z0-9_][A-Za-z0-9._-]*$");
     const QFileInfoList files = QDir(ruffleFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo& info : files) {
         QByteArray mime = mimeTypeOf(info.fileName());
         if (mime.isEmpty() || !plainName.match(info.fileName()).hasMatch()) continue;
-        ruffleFiles_.insert(QByteArray(kRufflePrefix) + info.fileName().toLatin1(), {info.absoluteFilePath(), mime});
+        ruffleFiles_.insert(folder_ + kRuffleFolder + info.fileName().toLatin1(), {info.absoluteFilePath(), mime});
     }
 }
 
+QByteArray FlashFiles::pagePath() const { return folder_ + kPageName; }
+
 std::optional<FlashFiles::Reply> FlashFiles::reply(const QByteArray& encodedPath) const {
-    if (encodedPath == kPagePath) return Reply{playerPage(), "text/html"};
-    if (encodedPath == kMoviePath) {
+    if (encodedPath == pagePath())
+        return Reply{playerPage(folder_ + kRuffleFolder, folder_ + kMovieName), "text/html"};
+    if (encodedPath == folder_ + kMovieName) {
         std::optional<QByteArray> movie = readFile(moviePath_);
         if (!movie) return std::nullopt;
         return Reply{*movie, "application/x-shockwave-flash"};

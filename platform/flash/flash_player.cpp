@@ -12,8 +12,8 @@
 
 #include "control.h"
 #include "flash_server.h"
-#include "sound.h"
-#include "twips.h"
+#include "media_source.h"
+#include "window_mapping.h"
 
 namespace ykt::platform {
 
@@ -22,15 +22,21 @@ namespace {
 Q_LOGGING_CATEGORY(lcFlash, "ykt.flash", QtWarningMsg)
 
 // The movie's script messages go to the debug log, never to the visitor.
+// The page goes nowhere but to the player page itself.
 class PlayerPage : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    PlayerPage(QWebEngineProfile* profile, QUrl playerUrl) : QWebEnginePage(profile), playerUrl_(std::move(playerUrl)) {}
 
 protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return url == playerUrl_; }
+
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
                                   const QString& source) override {
         qCDebug(lcFlash) << source << line << message;
     }
+
+private:
+    QUrl playerUrl_;
 };
 
 // Settings the web engine reads once, when it starts with the first player.
@@ -55,7 +61,7 @@ FlashPlayerWidget::FlashPlayerWidget(const QString& ruffleFolder, const QString&
     profile_ = std::make_unique<QWebEngineProfile>();
     profile_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     profile_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    page_ = std::make_unique<PlayerPage>(profile_.get());
+    page_ = std::make_unique<PlayerPage>(profile_.get(), server_->pageUrl());
     page_->setBackgroundColor(Qt::black);
 
     view_ = std::make_unique<QWebEngineView>();
@@ -78,11 +84,11 @@ FlashPlayerWidget::~FlashPlayerWidget() {
 quint16 FlashPlayerWidget::serverPort() const { return server_->port(); }
 
 QWidget* makeFlashPlayer(QWidget* parent, const Control& control, const QString& appFolder) {
-    const QString movie = QString::fromStdString(assetPath(appFolder.toStdString(), control.design().source));
+    // A movie outside the application folder is not served, as a missing one.
+    const QString movie =
+        QString::fromStdString(mediaSourcePath(appFolder.toStdString(), control.design().source).value_or(""));
     auto* player = new FlashPlayerWidget(QDir(appFolder).filePath("ruffle"), movie, parent);
-    const Rect& r = control.rect();
-    player->setGeometry(qRound(twipsToPixels(r.left)), qRound(twipsToPixels(r.top)), qRound(twipsToPixels(r.width)),
-                        qRound(twipsToPixels(r.height)));
+    player->setGeometry(WindowMapping{}.toWindow(control.rect()));
     return player;
 }
 

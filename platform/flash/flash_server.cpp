@@ -18,12 +18,16 @@ QUrl FlashServer::pageUrl() const {
     url.setScheme("http");
     url.setHost("127.0.0.1");
     url.setPort(port_);
-    url.setPath(FlashFiles::kPagePath);
+    url.setPath(QString::fromLatin1(files_.pagePath()));
     return url;
 }
 
 bool FlashServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     QHttpServerResponder responder = makeResponder(request, socket);
+    if (request.value("Host") != "127.0.0.1:" + QByteArray::number(port_)) {
+        responder.write(QHttpServerResponder::StatusCode::Forbidden);
+        return true;
+    }
     std::optional<FlashFiles::Reply> reply;
     if (request.method() == QHttpServerRequest::Method::Get)
         reply = files_.reply(request.url().path(QUrl::FullyEncoded).toLatin1());

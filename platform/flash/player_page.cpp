@@ -2,8 +2,8 @@
 
 namespace ykt::platform {
 
-QByteArray playerPage() {
-    return R"html(<!DOCTYPE html>
+QByteArray playerPage(const QByteArray& ruffleFolder, const QByteArray& movie) {
+    QByteArray page = R"html(<!DOCTYPE html>
 <html>
 <head>
 <meta charset="utf-8">
@@ -14,16 +14,16 @@ ruffle-player { display: block; width: 100%; height: 100%; }
 </style>
 <script>
 window.RufflePlayer = window.RufflePlayer || {};
-window.RufflePlayer.config = { publicPath: "/ruffle/", polyfills: false };
+window.RufflePlayer.config = { publicPath: "@RUFFLE@", polyfills: false };
 </script>
-<script src="/ruffle/ruffle.js"></script>
+<script src="@RUFFLE@ruffle.js"></script>
 </head>
 <body>
 <script>
 const player = window.RufflePlayer.newest().createPlayer();
 document.body.appendChild(player);
 player.ruffle().load({
-    url: "/movie.swf",
+    url: "@MOVIE@",
     autoplay: "on",
     unmuteOverlay: "hidden",
     splashScreen: false,
@@ -35,8 +35,8 @@ player.ruffle().load({
     menu: true,
     contextMenu: "on",
     allowFullscreen: false,
-    allowScriptAccess: true,
-    allowNetworking: "all",
+    allowScriptAccess: false,
+    allowNetworking: "none",
     preferredRenderer: "canvas",
     logLevel: "error"
 });
@@ -44,6 +44,7 @@ player.ruffle().load({
 </body>
 </html>
 )html";
+    return page.replace("@RUFFLE@", ruffleFolder).replace("@MOVIE@", movie);
 }
 
 }  // namespace ykt::platform

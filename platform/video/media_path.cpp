@@ -1,16 +1,15 @@
 #include "media_path.h"
 
-#include <QDir>
 #include <QFileInfo>
+
+#include "media_source.h"
 
 namespace ykt::platform {
 
 QString resolveMediaPath(const QString& stored, const QString& appFolder) {
-    if (stored.isEmpty()) return {};
-    QString path = QDir::fromNativeSeparators(stored);
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isRelativePath(path)) path = QDir(appFolder).filePath(path);
-    const QFileInfo file(path);
+    const std::optional<std::string> path = mediaSourcePath(appFolder.toStdString(), stored.toStdString());
+    if (!path) return {};
+    const QFileInfo file(QString::fromStdString(*path));
     if (!file.isFile()) return {};
     return file.absoluteFilePath();
 }

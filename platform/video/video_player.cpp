@@ -12,8 +12,8 @@
 
 #include "control.h"
 #include "media_path.h"
-#include "twips.h"
 #include "video_controls.h"
+#include "window_mapping.h"
 
 namespace ykt::platform {
 
@@ -29,8 +29,7 @@ QWidget* makeVideoPlayer(QWidget* parent, const Control& control, const QString&
     const ControlDesign& d = control.design();
     auto* widget = new VideoPlayerWidget(resolveMediaPath(QString::fromStdString(d.source), appFolder), d.media,
                                          d.stretch, parent);
-    widget->setGeometry(qRound(twipsToPixels(d.rect.left)), qRound(twipsToPixels(d.rect.top)),
-                        qRound(twipsToPixels(d.rect.width)), qRound(twipsToPixels(d.rect.height)));
+    widget->setGeometry(WindowMapping{}.toWindow(d.rect));
     return widget;
 }
 
@@ -106,13 +105,16 @@ void VideoPlayerWidget::firstFrameLate() {
     startPlayback();
 }
 
+// The menu runs no event loop of its own: the player may be deleted while
+// the menu is open (its form unloads), and the menu then goes with it.
 void VideoPlayerWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (!contextMenu_) return;
-    QMenu menu(this);
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool playing = player_->playbackState() == QMediaPlayer::PlayingState;
-    menu.addAction(playing ? tr("Pause") : tr("Play"), this, [this] { togglePlay(); });
-    menu.addAction(tr("Restart"), this, [this] { restart(); });
-    menu.exec(event->globalPos());
+    menu->addAction(playing ? tr("Pause") : tr("Play"), this, [this] { togglePlay(); });
+    menu->addAction(tr("Restart"), this, [this] { restart(); });
+    menu->popup(event->globalPos());
 }
 
 }  // namespace ykt::platform

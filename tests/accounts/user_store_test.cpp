@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "database_fixture.h"
 
 namespace ykt::test {
@@ -52,6 +55,22 @@ TEST_F(UserStoreTest, NextIdKeepsGapsAndGivesBackTheGreatestAfterItsDelete) {
     EXPECT_EQ(connected().NextUserId(), 6);
     store.DeleteUserRecord(5);
     EXPECT_EQ(store.NextUserId(), 3);
+}
+
+TEST_F(UserStoreTest, NoIdAfterTheLargestOneThereIsReportsAFullTableAndKeepsIt) {
+    const StoredRow almost{"9223372036854775806", "a", "x", "User"};
+    makeDatabase({almost});
+    EXPECT_EQ(connected().NextUserId(), std::numeric_limits<std::int64_t>::max());
+    const StoredRow last{"9223372036854775807", "b", "x", "User"};
+    RawDatabase(dbPath).insert(last);
+    try {
+        store.NextUserId();
+        ADD_FAILURE() << "an id after the largest one";
+    } catch (const UserDatabaseError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("the table is full"));
+        EXPECT_THAT(e.what(), HasSubstr(dbPath));
+    }
+    EXPECT_THAT(stored(), ElementsAre(almost, last));
 }
 
 TEST_F(UserStoreTest, AddStoresTheRowWithTheTypedPasswordHashed) {

@@ -1,7 +1,7 @@
 """Answers questions about the designs in an application folder's designs/.
 
 usage: design_query.py DESIGNS_DIR QUESTION ARGS...
-  title KIND           the window title: the caption, or the application title when empty
+  title KIND           the window title: the caption, or one blank when it is empty
   place KIND CONTROL   left top width height in twips on the screen, containers added in
   buttons KIND         name and centre in twips of each picture button visible at
                        design outside containers
@@ -11,7 +11,7 @@ usage: design_query.py DESIGNS_DIR QUESTION ARGS...
 import json
 import sys
 
-APPLICATION_TITLE = "YKT"
+EMPTY_TITLE = " "  # an empty caption shows as an empty title bar
 # Kinds that take no pointer events.
 NOT_HIT = {"Timer", "Line"}
 
@@ -63,7 +63,7 @@ def pictures(node, found):
 
 def main(folder, question, *args):
     if question == "title":
-        print(load(folder, args[0]).get("caption") or APPLICATION_TITLE)
+        print(load(folder, args[0]).get("caption") or EMPTY_TITLE)
     elif question == "place":
         print(*(round(v) for v in place(load(folder, args[0]), args[1])))
     elif question == "buttons":

@@ -49,6 +49,15 @@ TEST(Design, RejectsMalformedDesignsNamingTheFileAndTheFault) {
         {R"({"kind":"a","mousePointer":1e300})", "must be a whole number"},
         {R"({"kind":"a","controls":[{"name":"I","kind":"Image","picture":{"file":"x.jpg","size":[1e20,1]}}]})",
          "\"size\" is out of range"},
+        {R"({"kind":"a","controls":[{"name":"X","kind":"Label","rect":[1000001,0,10,10]}]})", "\"rect\" must lie within 1000000 twips"},
+        {R"({"kind":"a","controls":[{"name":"X","kind":"Label","rect":[0,0,10,1e12]}]})", "\"rect\" must lie within"},
+        {R"({"kind":"a","client":[-1e12,0,10,10]})", "\"client\" must lie within"},
+        {R"({"kind":"a","controls":[{"name":"L","kind":"Line","line":[0,0,2e6,0]}]})", "\"line\" must lie within"},
+        {R"({"kind":"a","controls":[{"name":"P","kind":"PictureBox","rect":[600000,0,10,10]},)"
+         R"({"name":"X","kind":"Label","container":"P","rect":[600000,0,10,10]}]})",
+         "control \"X\" lies beyond 1000000 twips from the screen's corner"},
+        {R"({"kind":"a","controls":[{"name":"X","kind":"Label","font":{"size":1e300}}]})", "\"size\" must be more than 0"},
+        {R"({"kind":"a","controls":[{"name":"X","kind":"Label","font":{"size":0}}]})", "\"size\" must be more than 0"},
     };
     for (const Case& c : cases) {
         try {

@@ -134,10 +134,56 @@ TEST(Activation, BringingAnotherWindowForwardActivatesIt) {
     EXPECT_EQ(p.registry.visibleScreens(), (std::vector<std::string>{"tmain", "tchild"}));
 }
 
+namespace {
+
+// The main test screen with one click handler that fails halfway.
+class FailingScreen : public Screen {
+public:
+    FailingScreen(Registry& r, std::function<void(FailingScreen&)> fault) : Screen(r, "tmain") {
+        on("Inner", Event::Click, [this, fault] {
+            ctl("Reveal").setVisible(true);
+            fault(*this);
+            ctl("Reveal").setVisible(false);
+        });
+    }
+    using Screen::ctl;
+};
+
+}  // namespace
+
+TEST(Failures, AFailingHandlerStopsShowsTheErrorsNumberAndTextUnderTheApplicationsTitleAndEnds) {
+    struct Case {
+        const char* what;
+        std::function<void(FailingScreen&)> fault;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"a control that does not exist", [](FailingScreen& s) { s.ctl("Revael"); }, "1: tmain has no control Revael"},
+        {"a design error", [](FailingScreen&) { throw DesignError("x.json: unreadable"); }, "2: x.json: unreadable"},
+        {"a database failure", [](FailingScreen&) { throw NumberedError(FailureKind::Database, "locked"); }, "3: locked"},
+        {"an outside component", [](FailingScreen&) { throw std::runtime_error("no player"); }, "4: no player"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(YKT_TEST_DATA);
+        h.registry.add("tmain", [&](Registry& r) { return std::make_unique<FailingScreen>(r, c.fault); });
+        h.registry.start("tmain");
+        h.clickOn("tmain", "Inner");
+        ASSERT_EQ(h.boxes.shown.size(), 1u);
+        EXPECT_EQ(h.boxes.shown[0].text, c.box);
+        EXPECT_EQ(h.boxes.shown[0].style, BoxStyle::Error);
+        EXPECT_EQ(h.boxes.shown[0].title, "") << "the application's title";
+        if (c.box[0] == '2') continue;  // a design that cannot be read leaves the program running
+        EXPECT_TRUE(h.registry.ended());
+        EXPECT_EQ(h.registry.exitCode(), 1);
+    }
+}
+
 TEST(Failures, AMissingDesignAtStartIsReportedAndEndsWithAFailureStatus) {
     TestProgram p;
     p.registry.start("tnone");
     ASSERT_EQ(p.boxes.shown.size(), 1u);
+    EXPECT_THAT(p.boxes.shown[0].text, ::testing::StartsWith("2: "));
     EXPECT_THAT(p.boxes.shown[0].text, ::testing::HasSubstr("tnone.json"));
     EXPECT_EQ(p.boxes.shown[0].style, BoxStyle::Error);
     EXPECT_TRUE(p.registry.ended());
@@ -150,6 +196,7 @@ TEST(Failures, AMissingDesignShownByAHandlerIsReportedAndTheProgramGoesOn) {
     p.clickOn("tmain", "Opener");
     p.clickOn("tchild", "Face");  // shows tnone, which has no design
     ASSERT_EQ(p.boxes.shown.size(), 1u);
+    EXPECT_THAT(p.boxes.shown[0].text, ::testing::StartsWith("2: "));
     EXPECT_THAT(p.boxes.shown[0].text, ::testing::HasSubstr("tnone.json"));
     EXPECT_FALSE(p.registry.ended());
     EXPECT_TRUE(p.registry.loadedForm("tchild")->visible());

@@ -3,6 +3,7 @@
 
 #include "control.h"
 #include "form.h"
+#include "media_source.h"
 #include "patterns.h"
 #include "recorders.h"
 #include "sound.h"
@@ -23,6 +24,41 @@ TEST(AssetPath, JoinsTheApplicationFolderWithThisPlatformsSeparator) {
         {"/opt/ykt", "Database.mdb", "/opt/ykt/Database.mdb"},
     };
     for (const Case& c : cases) EXPECT_EQ(assetPath(c.folder, c.relative), c.path) << c.relative;
+}
+
+// The videos, the movie and the presentations are found inside the
+// application folder only; a source that leaves it is a missing file.
+TEST(MediaSource, StaysInsideTheApplicationFolder) {
+    struct Case {
+        const char* source;
+        const char* path;  // null: no file, and a message on stderr
+    } cases[] = {
+        {"\\swf\\daourama.swf", "/opt/ykt/swf/daourama.swf"},
+        {"\\presentations\\contexte-local-fr.fodp", "/opt/ykt/presentations/contexte-local-fr.fodp"},
+        {"v/mouja1.mpeg", "/opt/ykt/v/mouja1.mpeg"},
+        {"v\\tagrirt.mpg", "/opt/ykt/v/tagrirt.mpg"},
+        {"v\\a..b.mpg", "/opt/ykt/v/a..b.mpg"},
+        {"..\\..\\etc\\passwd", nullptr},
+        {"\\..\\secret.swf", nullptr},
+        {"swf/../../secret.swf", nullptr},
+        {"v\\..", nullptr},
+        {"/etc/passwd", nullptr},
+        {"\\\\host\\share\\movie.swf", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        ::testing::internal::CaptureStderr();
+        const std::optional<std::string> path = mediaSourcePath("/opt/ykt", c.source);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (c.path) {
+            EXPECT_EQ(path, c.path);
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(path, std::nullopt);
+            EXPECT_THAT(said, ::testing::HasSubstr(std::string("\"") + c.source + "\" lies outside the application folder"));
+        }
+    }
+    EXPECT_EQ(mediaSourcePath("/opt/ykt", ""), std::nullopt);
 }
 
 TEST(SoundService, HandsEachSoundToThePlayerAtOnce) {

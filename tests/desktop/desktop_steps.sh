@@ -37,6 +37,21 @@ poll() {
   done
 }
 
+# startup_to_menu: from the start-up window to the main menu, when the
+# start-up window is there: a click on its cover uncovers it, then its
+# "Accés principale " button (the strip of it below the cover, which reacts
+# whether the cover is there or not) shows the menu.
+startup_to_menu() {
+  local startup X Y
+  startup=$(find_window '^Code$' || true)
+  [ -n "$startup" ] || return 0
+  read -r X Y _ _ < <(client_of "$startup")
+  xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
+  sleep 1
+  xdotool mousemove $((X + (1440 + 2535 / 2) / 15)) $((Y + (5880 + 615 - 120) / 15)) click 1
+  sleep 2
+}
+
 # app_copy APP DEST: an application folder at DEST in which the program and
 # its database are copies (the program finds its folder through its own real
 # path) and everything else links to APP, so that a run never writes the
@@ -85,6 +100,37 @@ rms_since() {  # rms_since MARK: RMS amplitude of what was recorded since, at le
   sox -t raw -r 44100 -e signed -b 16 -c 1 "$recording.part" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
 }
 loud() { awk -v v="$1" 'BEGIN {exit !(v > 0.02)}'; }
+
+# frame_of WINDOW: "X Y" of the window's outer frame: its client area's
+# top-left corner less the frame's left and top extents.
+frame_of() {
+  local extents x y left top
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+  [ -n "$extents" ] || return 1
+  read -r x y _ _ < <(client_of "$1")
+  read -r left _ top _ <<<"$extents"
+  echo "$((x - left)) $((y - top))"
+}
+
+# Shots of the whole display, kept as $shots/NAME.png (the script sets shots).
+# shoot NAME
+shoot() { import -window root "${shots:?}/$1.png"; }
+# changed A B GEOMETRY: pixels that differ between two shots inside WxH+X+Y.
+changed() {
+  compare -metric AE -crop "$3" "$shots/$1.png" "$shots/$2.png" null: 2>&1 >/dev/null | awk '{print int($1)}' || true
+}
+expect_changed() {  # expect_changed A B GEOMETRY WHAT
+  local n
+  n=$(changed "$1" "$2" "$3")
+  echo "$4: $n pixels changed"
+  ((n > 50)) || fail "$4 did not change"
+}
+expect_same() {
+  local n
+  n=$(changed "$1" "$2" "$3")
+  echo "$4: $n pixels changed"
+  ((n == 0)) || fail "$4 changed"
+}
 
 # pixel_of IMAGE X Y: "R G B" of that pixel.
 pixel_of() {

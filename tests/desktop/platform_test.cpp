@@ -15,12 +15,16 @@
 #include <gtest/gtest.h>
 
 #include "design_area.h"
+#include "desktop.h"
 #include "desktop_services.h"
 #include "form.h"
 #include "form_painter.h"
 #include "message_boxes.h"
 #include "paint_values.h"
 #include "picture_store.h"
+#include "recorders.h"
+#include "registry.h"
+#include "screen.h"
 #include "timer_clock.h"
 
 // Colours in failure messages as r,g,b.
@@ -175,6 +179,73 @@ TEST_F(Painting, PictureButtonLooksFollowThePointer) {
     }
 }
 
+// A transparent label of 100x80 pixels at 20,20 on a white screen.
+QImage paintCaption(const std::string& caption) {
+    const char* design = R"({"kind": "t", "client": [0, 0, 3000, 2100], "backColor": "0x00FFFFFF",
+      "controls": [{"name": "L", "kind": "Label", "rect": [300, 300, 1500, 1200], "backStyle": 0,
+                    "font": {"face": "Arial", "size": 18, "bold": true}}]})";
+    TimerClock clock;
+    Form form(parseDesign(design, "test design"), clock, 1);
+    form.find("L")->setCaption(caption);
+    QImage image(200, 140, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    PictureStore store(QDir::tempPath());
+    paintForm(painter, form, store, {});
+    return image;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST(CaptionPainting, AnyCaptionIsWrappedAndCutAtItsLabel) {
+    enum class Ink { None, FirstLineOnly, BelowFirstLine, Anywhere };
+    struct Case {
+        const char* what;
+        std::string caption;
+        Ink ink;
+    } cases[] = {
+        {"empty", "", Ink::None},
+        {"a short name", "Ali", Ink::FirstLineOnly},
+        {"names wrap at blanks", "Ali Ali Ali Ali Ali Ali", Ink::BelowFirstLine},
+        {"a line end breaks the line", "Ali\r\nAli", Ink::BelowFirstLine},
+        {"100 000 letters without a blank", std::string(100000, 'W'), Ink::BelowFirstLine},
+        {"100 000 Arabic letters", repeated("\xd9\x85", 100000), Ink::BelowFirstLine},
+        {"Arabic words", repeated("\xd9\x85\xd8\xad\xd9\x85\xd8\xaf ", 2000), Ink::BelowFirstLine},
+        {"emoji", repeated("\xf0\x9f\x8c\xb9\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9", 5000), Ink::Anywhere},
+        {"control characters", repeated(std::string("\x01\x02\t\r\n\x7f\x1b", 7), 10000), Ink::Anywhere},
+        {"broken UTF-8", repeated("\xff\xd9", 50000), Ink::Anywhere},
+        {"a cut surrogate pair", std::string(20000, 'i') + "\xf0\x9f\x8c\xb9", Ink::BelowFirstLine},
+    };
+    const QRect label(20, 20, 100, 80);
+    const int firstLineBottom = label.top() + QFontMetrics(toQFont({"Arial", 18, true})).height();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage image = paintCaption(c.caption);
+        bool outside = false, inFirstLine = false, belowFirstLine = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == Qt::white) continue;
+                if (!label.contains(x, y))
+                    outside = true;
+                else if (y < firstLineBottom)
+                    inFirstLine = true;
+                else
+                    belowFirstLine = true;
+            }
+        EXPECT_FALSE(outside) << "ink outside the label";
+        switch (c.ink) {
+            case Ink::None: EXPECT_FALSE(inFirstLine || belowFirstLine); break;
+            case Ink::FirstLineOnly: EXPECT_TRUE(inFirstLine && !belowFirstLine); break;
+            case Ink::BelowFirstLine: EXPECT_TRUE(inFirstLine && belowFirstLine); break;
+            case Ink::Anywhere: break;
+        }
+    }
+}
+
 // Answers the next modal box with `button` once it is up, noting what it showed.
 struct SeenBox {
     QString title;
@@ -251,6 +322,35 @@ TEST_F(SlideShowLaunch, WithoutThePresentationApplicationItSaysSo) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("LibreOffice Impress"), std::string::npos) << e.what();
     }
+}
+
+// The event loop may end without the core (here: exit() rather than quit(),
+// which would close the windows first) while screens are loaded: their
+// windows go with the run, before the registry and its forms.
+TEST(DesktopRun, LeavesNoWindowOnceTheRunIsOver) {
+    QTemporaryDir app;
+    QDir(app.path()).mkpath("designs");
+    QFile design(app.filePath("designs/lone.json"));
+    ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+    design.write(R"({"kind": "lone", "caption": "Lone screen", "window": "bordered", "client": [1500, 1500, 3000, 3000],
+                     "controls": []})");
+    design.close();
+
+    Desktop desktop(app.path());
+    test::RecordingSoundPlayer sound;
+    test::ScriptedBoxes boxes;
+    test::RecordingPresentations presentations;
+    test::RecordingBrowser browser;
+    {
+        Registry registry(app.path().toStdString(), Services{desktop, sound, boxes, presentations, browser});
+        registry.add("lone", [](Registry& r) { return std::make_unique<Screen>(r, "lone"); });
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        desktop.run(registry, "lone");
+        ASSERT_FALSE(registry.ended());
+        EXPECT_EQ(desktop.registry(), nullptr);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_NE(window->windowTitle(), "Lone screen");
 }
 
 }  // namespace

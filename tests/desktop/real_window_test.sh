@@ -123,6 +123,12 @@ actions=$(xprop -id "$child" _NET_WM_ALLOWED_ACTIONS)
 [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "the child window cannot be closed: $actions"
 [[ $actions == *MAXIMIZE* || $actions == *_NET_WM_ACTION_RESIZE* ]] && fail "the child window can be maximised or resized: $actions"
 echo "ok: the child window can be closed, not resized or maximised"
+# openbox offers minimising to every ordinary window: the child comes back at once.
+child_shown() { xwininfo -id "$child" | grep -q 'Map State: IsViewable'; }
+xdotool windowminimize "$child"
+sleep 0.5
+poll 30 child_shown || fail "the child window stays minimised"
+echo "ok: the child window does not stay minimised"
 
 step "a window that cannot be moved comes back"
 xdotool windowmove "$child" 20 20

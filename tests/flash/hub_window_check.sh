@@ -2,7 +2,8 @@
 # The water-cycle window in the real program, on a display with a window
 # manager (run under tests/desktop/with-desktop.sh): from the menu to the hub,
 # the water word opens the window over the hub, the movie's frames change,
-# the close box closes it, its renderer process ends and the hub reacts to
+# the locked hub stays behind it (a click on the hub, a minimise of the
+# window), the close box closes it, its renderer process ends and the hub reacts to
 # the pointer again.
 # usage: hub_window_check.sh YKT
 set -euo pipefail
@@ -31,20 +32,11 @@ painted() {
   [ "$(convert "$work/probe.png" -format %k info:)" -gt 8 ]
 }
 
-# The start-up window leads to the menu: a click on its cover uncovers it,
-# then its "Accés principale " button shows the menu. The menu's timers keep
-# it moving, so it is taken as shown once it is painted.
+# The start-up window leads to the menu. The menu's timers keep it moving,
+# so it is taken as shown once it is painted.
 poll 200 painted || fail "the program shows nothing"
 sleep 1
-startup=$(find_window '^Code$' || true)
-if [ -n "$startup" ]; then
-  read -r X Y _ _ < <(client_of "$startup")
-  xdotool mousemove $((X + (20 + 7575 / 2) / 15)) $((Y + (1680 + 4575 / 2) / 15)) click 1
-  sleep 1
-  # the strip of the button below the cover, which reacts whether the cover is there or not
-  xdotool mousemove $((X + (1440 + 2535 / 2) / 15)) $((Y + (5880 + 615 - 120) / 15)) click 1
-  sleep 2
-fi
+startup_to_menu
 shot 1024x768+0+0 "$work/menu.png"
 xdotool mousemove $(at 6910 10820) click 1  # the menu's verse-word button
 hub_open() {
@@ -55,6 +47,7 @@ poll 200 hub_open || fail "the hub did not open"
 poll 100 settled || fail "the hub does not settle"
 
 # Water: the window opens over the hub.
+hub=$(xdotool getactivewindow)
 xdotool mousemove $(at 12247 7627) click 1
 title="دورة المـــــــاء"
 poll 200 find_window "$title" || fail "no water-cycle window"
@@ -72,6 +65,21 @@ moving() {
 }
 poll 100 moving || fail "the movie's frames do not change"
 [ "$(renderers "$program")" -gt 0 ] || fail "no renderer process while the movie plays"
+
+# The locked hub stays behind the window: a click on it, a minimise of the window.
+stacked_above_hub() {
+  local stacking
+  stacking=$(xprop -root -notype _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ',' | tr ' ' '\n')
+  (($(grep -n -x "$(printf '0x%x' "$window")" <<<"$stacking" | cut -d: -f1) > \
+    $(grep -n -x "$(printf '0x%x' "$hub")" <<<"$stacking" | cut -d: -f1)))
+}
+in_front() { [ "$(xdotool getactivewindow)" = "$window" ] && stacked_above_hub && moving; }
+xdotool mousemove 20 400 click 1
+sleep 0.5
+in_front || fail "a click on the locked hub brought it over the water-cycle window"
+xdotool windowminimize "$window"
+sleep 0.5
+poll 50 in_front || fail "the water-cycle window stays minimised or behind the hub"
 
 # The close box, at the right end of the title bar above the client area.
 xdotool mousemove $((X + WIDTH - 12)) $((Y - 11)) click 1

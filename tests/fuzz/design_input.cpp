@@ -4,6 +4,7 @@
 
 #include "design.h"
 #include "form.h"
+#include "platform_geometry.h"
 #include "timer_clock.h"
 #include "trace.h"
 
@@ -32,6 +33,7 @@ void exercise(ScreenDesign design, Trace& trace) {
         checkHit(form, r.left, r.top, trace);
         checkHit(form, r.left + r.width / 2, r.top + r.height / 2, trace);
     }
+    checkPlatformGeometry(form, trace);
     for (int n = 0; n < 64 && clock.takeDue(1000); ++n) {
     }
     for (const PictureRef& p : picturesOf(form.design()))

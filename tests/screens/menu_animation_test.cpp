@@ -32,6 +32,11 @@ struct Banner {
     bool operator==(const Banner&) const = default;
 };
 
+void PrintTo(const Banner& b, std::ostream* os) {
+    *os << "{" << b.picture << ", " << b.text << ", " << b.rightTest << ", " << b.leftTest << ", " << b.rightPause << ", "
+        << b.leftPause << ", " << b.running << "}";
+}
+
 Banner bannerOf(MenuProgram& p) {
     Banner b{p.menu("Image2").left(), p.menu("Image2x").left(), p.menu("Label13").caption(), p.menu("Label12").caption(),
              p.menu("Label1").caption(), p.menu("Label2").caption(), {}};
@@ -143,4 +148,27 @@ TEST(MainMenu, ReopeningAfterExitRestartsBothAnimationsFromTheDesignState) {
     EXPECT_EQ(flagFrame(p), 1);
     p.wait(600);
     EXPECT_EQ(flagTimersEnabled(p), 1);
+}
+
+// A message box that holds the event loop for 3 s: the desktop then wakes once.
+TEST(MainMenu, AfterAStallBothAnimationsTakeOneStepAndGoOnAtTheirPace) {
+    MenuProgram punctual;
+    punctual.registry.start("aindex");
+    const std::vector<Banner> trace = bannerTrace(punctual, 200);
+    // Plain steps and every hand-over of the banner: into and out of both pauses.
+    for (int stalledAt : {20, 57, 58, 66, 67, 68, 148, 149, 157, 158}) {
+        SCOPED_TRACE(stalledAt);
+        MenuProgram p;
+        p.registry.start("aindex");
+        p.wait(100 * stalledAt);
+        const int frame = flagFrame(p);
+        p.registry.advanceTo(p.registry.clock().now() + 3000);
+        EXPECT_EQ(bannerOf(p), trace[stalledAt + 1]);
+        EXPECT_EQ(flagFrame(p), frame % 3 + 1);
+        EXPECT_EQ(flagTimersEnabled(p), 1);
+        for (int n = 2; n <= 12; ++n) {
+            p.wait(100);
+            ASSERT_EQ(bannerOf(p), trace[stalledAt + n]) << "tick " << n << " after the stall";
+        }
+    }
 }

@@ -227,7 +227,7 @@ TEST(MainMenu, APresentationThatCannotOpenIsReportedAndTheProgramGoesOn) {
     p.presentations.failWith = "soffice cannot be started";
     p.clickOn("aindex", "ARButton6");
     ASSERT_EQ(p.boxes.shown.size(), 1u);
-    EXPECT_EQ(p.boxes.shown[0].text, "soffice cannot be started");
+    EXPECT_EQ(p.boxes.shown[0].text, "4: soffice cannot be started");
     EXPECT_EQ(p.boxes.shown[0].style, BoxStyle::Error);
     EXPECT_EQ(p.boxes.shown[0].title, "");
     EXPECT_FALSE(p.registry.ended());

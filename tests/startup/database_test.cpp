@@ -80,6 +80,7 @@ TEST(StartupDatabase, ADatabaseThatCannotBeOpenedOrReadIsReportedWithItsPathAndE
         ASSERT_EQ(p.boxes.shown.size(), 1u);
         EXPECT_EQ(p.boxes.shown[0].style, BoxStyle::Error);
         EXPECT_EQ(p.boxes.shown[0].title, "");
+        EXPECT_THAT(p.boxes.shown[0].text, StartsWith("3: "));
         EXPECT_THAT(p.boxes.shown[0].text, HasSubstr(folder.database));
         EXPECT_TRUE(p.registry.ended());
         EXPECT_NE(p.registry.exitCode(), 0);

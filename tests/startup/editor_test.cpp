@@ -374,6 +374,7 @@ TEST(AccountEditor, AWriteTheDatabaseRefusesIsReportedAndChangesNeitherTheListNo
         ASSERT_FALSE(e.boxes.shown.empty());
         const Box& box = e.boxes.shown.back();
         EXPECT_EQ(box.style, BoxStyle::Error);
+        EXPECT_THAT(box.text, ::testing::StartsWith("3: "));
         EXPECT_THAT(box.text, ::testing::HasSubstr(kFakePath));
         EXPECT_THAT(e.listNames(), ElementsAre("ORVEK", "KesTRA", "BoYKT", "Orvek"));
         EXPECT_THAT(e.rowTexts(1), ElementsAre("KesTRA", "", "User", "2"));

@@ -13,15 +13,10 @@ trap 'kill $program 2>/dev/null || true; rm -f "$log"' EXIT
 fail_log=$log fail_log_name="probe output"
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
-# The frame's top-left corner: the client area's less the frame's left and top extents.
 frame_at() {
-  local id extents x y left top
+  local id
   id=$(find_window '^child$') || return 1
-  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
-  [ -n "$extents" ] || return 1
-  read -r x y _ _ < <(client_of "$id")
-  read -r left _ top _ <<<"$extents"
-  echo "$((x - left)) $((y - top))"
+  frame_of "$id"
 }
 frame_is() { [ "$(frame_at 2>/dev/null)" = "$1" ]; }
 wait_for_frame() {  # wait_for_frame "X Y" WHAT

@@ -178,6 +178,19 @@ TEST_F(StartupWidgets, TypingAndChoosingReachTheCoreInEditingModeOnly) {
     EXPECT_TRUE(option("optORVEK").isChecked());
 }
 
+// Each typed character shows as the design's password character, whatever the style's own mask.
+TEST_F(StartupWidgets, ThePasswordBoxesMaskWithTheDesignsCharacter) {
+    core([&] { clickOn("acod1", "Picture2"); });
+    clickWindow(middleOf("cmdAdd"));
+    ASSERT_TRUE(editing());
+    for (const char* name : {"txtPassword", "txtConfirmPW"}) {
+        QTest::keyClicks(&box(name), "ab1");
+        EXPECT_EQ(box(name).displayText().toStdString(), "***") << name;
+    }
+    QTest::keyClicks(&box("txtUsername"), "Zin");
+    EXPECT_EQ(box("txtUsername").displayText().toStdString(), "Zin");
+}
+
 TEST_F(StartupWidgets, AFocusRequestMovesTheFocusEachTime) {
     core([&] {
         clickOn("acod1", "Picture2");

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -35,6 +36,7 @@ TEST(MediaPath, FindsTheFileWhateverTheSeparator) {
         {"v\\clip.mpg", "v/clip.mpg"},
         {"v/clip.mpg", "v/clip.mpg"},
         {"v\\sub/deep.mpg", "v/sub/deep.mpg"},
+        {"\\v\\clip.mpg", "v/clip.mpg"},  // the asset path form, from the application folder
         {"v/sub\\deep.mpg", "v/sub/deep.mpg"},
         {"v/missing.mpg", nullptr},
         {"v\\missing.mpg", nullptr},
@@ -48,11 +50,25 @@ TEST(MediaPath, FindsTheFileWhateverTheSeparator) {
     }
 }
 
-TEST(MediaPath, AnAbsolutePathIsTakenAsItIs) {
-    AppFolder app;
-    QTemporaryDir elsewhere;
-    EXPECT_EQ(resolveMediaPath(app.path("v/clip.mpg"), elsewhere.path()), app.path("v/clip.mpg"));
-    EXPECT_EQ(resolveMediaPath(app.path("v/missing.mpg"), elsewhere.path()), QString());
+// A design is an asset anyone may replace: its media paths reach no file
+// outside the application folder, not even one that is there.
+TEST(MediaPath, APathThatLeavesTheApplicationFolderFindsNoFile) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("app/v");
+    for (const char* name : {"beside.mpg", "app/v/clip.mpg"}) {
+        QFile f(root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString app = root.filePath("app");
+    for (const QString& stored : {QString("..\\..\\etc\\passwd"), QString("/etc/passwd"), QString("../beside.mpg"),
+                                  QString("v\\..\\..\\beside.mpg"), QString("v/../v/clip.mpg"),
+                                  root.filePath("beside.mpg"), root.filePath("app/v/clip.mpg"),
+                                  QString("\\\\host\\share\\clip.mpg")}) {
+        SCOPED_TRACE(stored.toStdString());
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(resolveMediaPath(stored, app), QString());
+        EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr(stored.toStdString()));
+    }
 }
 
 TEST(MediaPath, ARelativePathIsTakenFromTheApplicationFolderNotTheWorkingFolder) {

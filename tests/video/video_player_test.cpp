@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QMenu>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <memory>
 
@@ -42,6 +48,19 @@ struct MadePlayer {
     VideoPlayerWidget* widget;  // owned by the window
 };
 
+// True once the player has handed a decoded frame to its picture and its
+// position has moved; false when it fails or either is missing after a
+// while. The state Qt reports after play() says nothing about the file.
+bool playsAPicture(const VideoPlayerWidget& w) {
+    bool framed = false;
+    QObject::connect(w.picture().videoSink(), &QVideoSink::videoFrameChanged, w.picture().videoSink(),
+                     [&](const QVideoFrame& frame) { framed = framed || frame.isValid(); });
+    QDeadlineTimer giveUp(20000);
+    while (!(framed && w.player().position() > 0) && w.player().error() == QMediaPlayer::NoError && !giveUp.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return framed && w.player().position() > 0;
+}
+
 struct PlayerCase {
     const char* kind;
     const char* file;  // below the application folder
@@ -65,7 +84,7 @@ TEST(VideoPlayer, EachWindowPlaysItsFileAtOnceWithTheStoredSettings) {
         EXPECT_EQ(w.parentWidget(), &made.window);
         EXPECT_EQ(w.geometry(), c.place);
         EXPECT_EQ(w.player().source(), QUrl::fromLocalFile(QString(YKT_APP_DIR) + "/" + c.file));
-        EXPECT_EQ(w.player().playbackState(), QMediaPlayer::PlayingState);
+        EXPECT_TRUE(playsAPicture(w)) << "no frame shown or the position did not move";
         EXPECT_EQ(w.player().loops(), 1);
         EXPECT_FLOAT_EQ(w.audio().volume(), 0.5F);
         EXPECT_FALSE(w.audio().isMuted());
@@ -115,6 +134,29 @@ TEST(VideoPlayer, ControlsAndContextMenuDrivePlayback) {
 
     w.controls()->volume().setValue(20);
     EXPECT_FLOAT_EQ(w.audio().volume(), 0.2F);
+}
+
+// The form may unload (a timer of another screen, the program's end) while
+// the player's context menu is open: the player goes at once, its menu with it.
+TEST(VideoPlayer, APlayerDeletedWhileItsContextMenuIsOpenTakesTheMenuAlong) {
+    auto made = std::make_unique<MadePlayer>("marahi");
+    QPointer<VideoPlayerWidget> player = made->widget;
+    made->window.show();
+    QPointer<QMenu> menu;
+    bool menuWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        menu = player->findChild<QMenu*>();
+        menuWasOpen = menu && menu->isVisible();
+        made.reset();
+    });
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(20, 20), player->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::sendEvent(player, &open);
+    QDeadlineTimer giveUp(5000);
+    while (made && !giveUp.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(player.isNull());
+    EXPECT_TRUE(menuWasOpen);
+    EXPECT_TRUE(menu.isNull());
 }
 
 TEST(VideoPlayer, StoredSettingsOtherThanTheDefaultsAreFollowed) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # video_tour.sh HOST [SHOTS_FOLDER]
 # On the desktop that tests/desktop/with-desktop.sh made, at 1024x768: the
-# menu's video 1 opens its window at its place, the video moves while the
-# menu's banner goes on, the locked menu ignores a click, the window
-# manager's close (alt+F4) closes the window, and the menu's middle area is
-# given back. Places are display pixels (the design's own at this size).
+# menu's video 1 opens its window at its place with an empty title, the
+# video moves while the menu's banner goes on, the locked menu ignores a
+# click and stays behind the video window, which does not stay minimised, the
+# window manager's close (alt+F4) closes the window, and the menu's middle
+# area is given back. Places are display pixels (the design's own at this size).
 set -euo pipefail
 
 host=$1
@@ -17,24 +18,21 @@ trap cleanup EXIT
 fail_log=$shots/host.log fail_log_name="host output" fail_log_lines=20
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
-shoot() { import -window root "$shots/$1.png"; }
-# Pixels that differ between two shots inside WxH+X+Y.
-changed() {
-  compare -metric AE -crop "$3" "$shots/$1.png" "$shots/$2.png" null: 2>&1 >/dev/null | awk '{print int($1)}' || true
-}
-expect_changed() {  # expect_changed A B GEOMETRY WHAT
-  local n
-  n=$(changed "$1" "$2" "$3")
-  echo "$4: $n pixels changed"
-  ((n > 50)) || fail "$4 did not change"
-}
-expect_same() {
-  local n
-  n=$(changed "$1" "$2" "$3")
-  echo "$4: $n pixels changed"
-  ((n == 0)) || fail "$4 changed"
-}
 click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
+# The frame that the window manager put around a client window.
+frame_of() { xwininfo -children -id "$1" | awk '/Parent window id:/ {print $4}'; }
+# The video window is the active one, stacked above the menu, and its
+# picture, not the menu, shows in its area of shot A.
+expect_in_front() {
+  [ "$(xdotool getactivewindow)" = "$video" ] || fail "the menu took the focus from the video window"
+  local stacking menu_at video_at
+  stacking=$(xprop -root -notype _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
+  menu_at=$(tr ' ' '\n' <<<"$stacking" | grep -n -x "$(printf '0x%x' "$menu")" | cut -d: -f1)
+  video_at=$(tr ' ' '\n' <<<"$stacking" | grep -n -x "$(printf '0x%x' "$video")" | cut -d: -f1)
+  ((video_at > menu_at)) || fail "the menu is stacked above the video window"
+  (($(changed menu "$1" "$picture") > 1000)) || fail "the menu covers the video window"
+  echo "the video window stays in front of the menu"
+}
 
 "$host" >"$shots/host.log" 2>&1 &
 host_pid=$!
@@ -52,6 +50,9 @@ video=$(xdotool getactivewindow)
 read -r x y _ _ < <(client_of "$video")
 echo "video window client area at $x,$y"
 [ "$x" = 304 ] && [ "$y" = 208 ] || fail "the video window stands at $x,$y, not at 304,208"
+title=$(xprop -id "$video" _NET_WM_VISIBLE_NAME)
+[[ $title =~ \ =\ \"\ *\"$ ]] || fail "the empty caption shows as $title"
+echo "the title bar is empty"
 picture="360x250+324+228"
 frame_shown() {
   shoot probe && (($(changed menu probe "$picture") > 1000))
@@ -72,7 +73,16 @@ sleep 0.7
 shoot locked
 # Below the video window, where the credits panel would show over the school labels.
 expect_same playing2 locked "245x40+392+562" "the area of the credits panel"
-[ "$(xdotool getactivewindow)" = "$video" ] || echo "note: the click moved the focus to the menu"
+expect_in_front locked
+
+echo "--- the video window does not stay minimised"
+xdotool windowminimize "$video"
+sleep 0.5
+video_shown() { xwininfo -id "$video" | grep -q 'Map State: IsViewable'; }
+poll 30 video_shown || fail "the video window stays minimised"
+sleep 0.5
+shoot restored
+expect_in_front restored
 
 echo "--- the window manager's close"
 xdotool windowactivate --sync "$video" key --clearmodifiers alt+F4
