@@ -177,7 +177,7 @@ sample() {
   done
   echo "$(rss_of "$program") $helpers $count $(find "/proc/$program/fd" -mindepth 1 | wc -l)"
 }
-pooled_threads() { grep -c -x 'Thread (pooled)' /proc/"$program"/task/*/comm || true; }
+pooled_threads() { cat /proc/"$program"/task/*/comm 2>/dev/null | grep -c -x 'Thread (pooled)' || true; }
 no_pooled_threads() { (($(pooled_threads) == 0)); }
 # The program's file descriptors once its pooled threads have ended.
 quiet_fds() {
@@ -200,6 +200,7 @@ for ((round = 1; round <= rounds; round++)); do
   sleep 1
   read -r rss helpers count fds < <(sample)
   total=$((rss + helpers))
+  ((round <= 3)) || echo "$round $total" >>"$work/totals"
   line=$(printf "%5d  %10s  %10s (%d)  %4d (%d)" "$round" "$(mb "$rss")" "$(mb "$helpers")" "$count" "$fds" \
     "$(pooled_threads)")
   if ((round > 3)); then
@@ -216,6 +217,10 @@ if ((rounds > 3)); then
   echo "after $rounds rounds: memory $(mb $((total - base_total))) MB more than after round 3" \
     "($(awk -v d=$((total - base_total)) -v n=$((rounds - 3)) 'BEGIN {printf "%.2f", d / 1024 / n}') MB per round)," \
     "file descriptors $((fds - base_fds)) more (pooled threads ended)"
+  # Memory comes back in steps now and then: the trend over the rounds after the third.
+  awk '{n++; sx += $1; sy += $2; sxx += $1 * $1; sxy += $1 * $2}
+       END {if (n > 1) printf "memory trend over rounds 4 to %d: %+.3f MB per round\n", $1,
+              (n * sxy - sx * sy) / (n * sxx - sx * sx) / 1024}' "$work/totals"
   ((fds <= base_fds)) || fail "file descriptors grew from $base_fds to $fds"
 fi
 echo "PASS"
