@@ -18,7 +18,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 rounds=${1:-200}
-app=${2:-$top/build/ykt}
+app=$(cd "${2:-$top/build/ykt}" && pwd)
 if [ -z "${YKT_NULL_SINK:-}" ]; then
   exec "$top/tests/desktop/with-desktop.sh" "$0" "$rounds" "$app"
 fi
@@ -43,6 +43,7 @@ stops=(
   "aidisraa 248 721 40 752"  # verses table, "Arréter"
   "aceuil2 652 721 32 727"   # welcome
   "cyc 980 720 32 740"       # decision cycle
+  "aMaroc 552 721 48 744"    # history annex, its close button
 )
 # The verse-word hub, toured with its water-cycle window.
 hub=(460 721) hub_door=(32 733) water=(816 501) water_title="دورة المـــــــاء"
