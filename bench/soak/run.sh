@@ -7,7 +7,8 @@
 # window, and one account added and deleted in its editor. After each round
 # it samples the resident memory of the program and of every process it
 # started, and the program's open file descriptors; from the fourth round on
-# it prints the growth per round since the third.
+# it prints the growth per round since the third, and at the end the trend
+# and the lowest memory of the first and the last rounds after the third.
 #
 # Fails on a crash, on a message box the tour did not ask for, and on file
 # descriptors that grew since the third round; memory growth is reported only.
@@ -218,10 +219,15 @@ if ((rounds > 3)); then
   echo "after $rounds rounds: memory $(mb $((total - base_total))) MB more than after round 3" \
     "($(awk -v d=$((total - base_total)) -v n=$((rounds - 3)) 'BEGIN {printf "%.2f", d / 1024 / n}') MB per round)," \
     "file descriptors $((fds - base_fds)) more (pooled threads ended)"
-  # Memory comes back in steps now and then: the trend over the rounds after the third.
-  awk '{n++; sx += $1; sy += $2; sxx += $1 * $1; sxy += $1 * $2}
-       END {if (n > 1) printf "memory trend over rounds 4 to %d: %+.3f MB per round\n", $1,
-              (n * sxy - sx * sy) / (n * sxx - sx * sx) / 1024}' "$work/totals"
+  # Memory comes back in steps now and then, tens of MB at once: the trend
+  # over the rounds after the third, and the floor, which a leak would raise.
+  awk '{n++; sx += $1; sy += $2; sxx += $1 * $1; sxy += $1 * $2; v[n] = $2}
+       END {if (n < 2) exit
+            printf "memory trend over rounds 4 to %d: %+.3f MB per round\n", $1, (n * sxy - sx * sy) / (n * sxx - sx * sx) / 1024
+            k = n < 20 ? int(n / 2) : 10; a = v[1]; b = v[n]
+            for (i = 1; i <= k; i++) { if (v[i] < a) a = v[i]; if (v[n + 1 - i] < b) b = v[n + 1 - i] }
+            printf "lowest memory of rounds 4 to %d: %.1f MB; of the last %d rounds: %.1f MB (%+.1f MB)\n", 3 + k, a / 1024, k, b / 1024, (b - a) / 1024}' \
+    "$work/totals"
   ((fds <= base_fds)) || fail "file descriptors grew from $base_fds to $fds"
 fi
 echo "PASS"
