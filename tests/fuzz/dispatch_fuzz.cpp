@@ -10,7 +10,10 @@ namespace {
 // Events played by this process, printed at its end for the campaign's figure.
 long long eventsPlayed = 0;
 
-void printEventsPlayed() { std::fprintf(stderr, "dispatch_fuzz: %lld events played\n", eventsPlayed); }
+// The parent of parallel jobs plays none.
+void printEventsPlayed() {
+    if (eventsPlayed > 0) std::fprintf(stderr, "dispatch_fuzz: %lld events played\n", eventsPlayed);
+}
 
 }  // namespace
 
