@@ -65,9 +65,7 @@ public:
             ctl("Command1").setVisible(true);
         });
         on("Command1", Event::ButtonClick, [this] { openMenuWithName(); });
-        on("Command3", Event::ButtonClick, [this] {
-            if (has("aidisraa")) show("aidisraa");
-        });
+        on("Command3", Event::ButtonClick, [this] { show("aidisraa"); });
         on("Command4", Event::ButtonClick, [this] { show("BOYKT"); });
         on("ARButton2", Event::ButtonClick, [this] {
             show("aindex");

@@ -108,7 +108,11 @@ void Control::removeRow(int row) {
     changed();
 }
 
-ListRow& Control::row(int row) { return rows_.at(static_cast<std::size_t>(row)); }
+ListRow& Control::row(int row) {
+    ListRow& asked = rows_.at(static_cast<std::size_t>(row));
+    changed();
+    return asked;
+}
 
 void Control::setRow(int row, const ListRow& value) {
     rows_.at(static_cast<std::size_t>(row)) = value;
@@ -127,6 +131,9 @@ void Control::ensureVisible(int row) {
     changed();
 }
 
-void Control::changed() { form_.touch(); }
+void Control::changed() {
+    ++revision_;
+    form_.touch();
+}
 
 }  // namespace ykt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,12 +70,17 @@ public:
     const std::vector<ListRow>& rows() const { return rows_; }
     int addRow(const std::string& text);  // at the end; returns its index
     void removeRow(int row);
+    // A row to change in place: asking for it counts as a change.
     ListRow& row(int row);
     void setRow(int row, const ListRow& value);
     int selectedRow() const { return selectedRow_; }
     void setSelectedRow(int row);  // selects only: no ItemClick
     void ensureVisible(int row);
     int rowToShow() const { return rowToShow_; }
+
+    // Grows at every change of this control, so that a painter can tell which
+    // controls to paint again.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     void changed();
@@ -94,6 +100,7 @@ private:
     std::vector<ListRow> rows_;
     int selectedRow_ = -1;
     int rowToShow_ = -1;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace ykt

@@ -36,8 +36,6 @@ void Screen::unload(std::string_view screen) { registry_.unload(screen); }
 
 void Screen::unloadSelf() { registry_.unload(kind_); }
 
-bool Screen::has(std::string_view screen) const { return registry_.has(screen); }
-
 void Screen::setEnabled(std::string_view screen, bool enabled) { registry_.setEnabled(screen, enabled); }
 
 }  // namespace ykt

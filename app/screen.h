@@ -52,9 +52,6 @@ protected:
     void unload(std::string_view screen);
     void unloadSelf();
     void setEnabled(std::string_view screen, bool enabled);
-    // Whether the program has a screen of that kind (screens still to be
-    // built are reached by no handler).
-    bool has(std::string_view screen) const;
 
 private:
     Registry& registry_;

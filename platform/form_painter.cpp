@@ -70,25 +70,16 @@ void drawCaption(QPainter& painter, const QRectF& area, const std::string& capti
     layout.draw(&painter, area.topLeft());
 }
 
-// A picture from the top-left corner of `area` at its own size, cut at the edges.
-void drawFromTopLeft(QPainter& painter, const QPixmap* picture, const QRectF& area) {
-    if (!picture) return;
-    painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.drawPixmap(area.topLeft(), *picture);
-    painter.restore();
-}
-
 class FormPainter {
 public:
-    FormPainter(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer)
-        : p_(painter), form_(form), pictures_(pictures), pointer_(pointer) {}
+    FormPainter(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer, const QRectF& needed)
+        : p_(painter), form_(form), pictures_(pictures), pointer_(pointer), needed_(needed) {}
 
     void paint() {
         const ScreenDesign& d = form_.design();
         QRectF client(0, 0, twipsToPixels(d.client.width), twipsToPixels(d.client.height));
         p_.fillRect(client, toQColor(d.backColor));
-        drawFromTopLeft(p_, pictures_.find(d.picture), client);
+        drawFromTopLeft(pictures_.find(d.picture), client);
         paintChildren(-1, client);
     }
 
@@ -100,10 +91,12 @@ private:
         p_.setClipRect(area, Qt::IntersectClip);
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             const Control& c = *form_.controls()[*it];
-            if (c.visible()) paintControl(c);
+            if (c.visible() && isNeeded(c)) paintControl(c);
         }
         p_.restore();
     }
+
+    bool isNeeded(const Control& c) const { return needed_.isNull() || paintedArea(form_, c).intersects(needed_); }
 
     void paintControl(const Control& c) {
         const ControlDesign& d = c.design();
@@ -113,9 +106,9 @@ private:
             case ControlKind::Image:
                 if (const QPixmap* picture = pictures_.find(c.picture())) {
                     if (d.stretch)
-                        p_.drawPixmap(r, *picture, picture->rect());
+                        pictures_.draw(p_, *picture, r);
                     else
-                        drawFromTopLeft(p_, picture, r);
+                        drawFromTopLeft(picture, r);
                 }
                 break;
             case ControlKind::PictureBox: paintPictureBox(c, r); break;
@@ -146,7 +139,7 @@ private:
         p_.setClipRect(r, Qt::IntersectClip);
         p_.fillRect(r, toQColor(d.backColor));
         QRectF client = d.borderStyle == 1 ? drawSunken(p_, r) : r;
-        drawFromTopLeft(p_, pictures_.find(c.picture()), client);
+        drawFromTopLeft(pictures_.find(c.picture()), client);
         p_.restore();
         paintInside(c, r);
     }
@@ -188,16 +181,49 @@ private:
         p_.drawLine(QPointF(twipsToPixels(d.x1), twipsToPixels(d.y1)), QPointF(twipsToPixels(d.x2), twipsToPixels(d.y2)));
     }
 
+    // A picture from the top-left corner of `area` at its own size, cut at the edges.
+    void drawFromTopLeft(const QPixmap* picture, const QRectF& area) {
+        if (!picture) return;
+        p_.save();
+        p_.setClipRect(area, Qt::IntersectClip);
+        pictures_.draw(p_, *picture, QRectF(area.topLeft(), picture->size()));
+        p_.restore();
+    }
+
     QPainter& p_;
     const Form& form_;
     PictureStore& pictures_;
     PointerState pointer_;
+    QRectF needed_;
 };
 
 }  // namespace
 
-void paintForm(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer) {
-    FormPainter(painter, form, pictures, pointer).paint();
+void paintForm(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer, const QRectF& needed) {
+    FormPainter(painter, form, pictures, pointer, needed).paint();
+}
+
+QRectF paintedArea(const Form& form, const Control& control) {
+    const Rect place = form.placeOnScreen(control);
+    switch (control.kind()) {
+        case ControlKind::Label:
+        case ControlKind::Image:
+        case ControlKind::PictureBox:
+        case ControlKind::Frame:
+        case ControlKind::PictureButton: return toPixels(place);
+        case ControlKind::Line: {
+            // Its ends are in its container's coordinates; the square caps reach out by the pen's width.
+            const ControlDesign& d = control.design();
+            const double pen = std::max(1, d.borderWidth);
+            const QPointF container(twipsToPixels(place.left - control.rect().left),
+                                    twipsToPixels(place.top - control.rect().top));
+            return QRectF(QPointF(twipsToPixels(d.x1), twipsToPixels(d.y1)), QPointF(twipsToPixels(d.x2), twipsToPixels(d.y2)))
+                .normalized()
+                .adjusted(-pen, -pen, pen, pen)
+                .translated(container);
+        }
+        default: return {};
+    }
 }
 
 }  // namespace ykt::platform

@@ -34,7 +34,7 @@ void paintPictureButton(QPainter& painter, const Control& button, const QRectF& 
     painter.save();
     painter.setClipRect(face, Qt::IntersectClip);
     if (d.style == 1) {
-        if (const QPixmap* picture = facePicture(d, pictures, state)) painter.drawPixmap(face, *picture, picture->rect());
+        if (const QPixmap* picture = facePicture(d, pictures, state)) pictures.draw(painter, *picture, face);
         drawBorder(painter, d, face, state.pressed);
     } else {
         painter.fillRect(face, toQColor(state.underPointer ? d.backColorOnMouse : d.backColor));

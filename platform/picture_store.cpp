@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <cmath>
 #include <iostream>
 #include <set>
 
@@ -41,6 +42,32 @@ const QPixmap* PictureStore::find(const PictureRef& picture) {
         it = decoded_.emplace(picture.file, std::move(pixmap)).first;
     }
     return it->second ? &*it->second : nullptr;
+}
+
+void PictureStore::draw(QPainter& painter, const QPixmap& picture, const QRectF& target) {
+    const QTransform transform = painter.combinedTransform();
+    if (transform.type() > QTransform::TxScale) {
+        painter.drawPixmap(target, picture, picture.rect());
+        return;
+    }
+    const QRectF device = transform.mapRect(target);
+    const QPoint topLeft(static_cast<int>(std::lround(device.left())), static_cast<int>(std::lround(device.top())));
+    const QSize size(static_cast<int>(std::lround(device.right())) - topLeft.x(),
+                     static_cast<int>(std::lround(device.bottom())) - topLeft.y());
+    if (size.isEmpty()) return;
+    const Qt::TransformationMode mode =
+        painter.testRenderHint(QPainter::SmoothPixmapTransform) ? Qt::SmoothTransformation : Qt::FastTransformation;
+    painter.save();
+    painter.resetTransform();
+    painter.drawPixmap(topLeft, size == picture.size() ? picture : scaled(picture, size, mode));
+    painter.restore();
+}
+
+const QPixmap& PictureStore::scaled(const QPixmap& picture, QSize size, Qt::TransformationMode mode) {
+    const auto key = std::make_tuple(picture.cacheKey(), size.width(), size.height(), static_cast<int>(mode));
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) it = scaled_.emplace(key, picture.scaled(size, Qt::IgnoreAspectRatio, mode)).first;
+    return it->second;
 }
 
 }  // namespace ykt::platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
+#include <QRectF>
+#include <tuple>
 #include <QString>
 #include <map>
 #include <optional>
@@ -24,9 +27,17 @@ public:
     const QPixmap* find(const PictureRef& picture);
     const QPixmap* find(const std::optional<PictureRef>& picture) { return picture ? find(*picture) : nullptr; }
 
+    // Draws one of its pictures into `target` (the painter's coordinates),
+    // its edges on whole device pixels. A picture is scaled to a size of
+    // device pixels the first time it is drawn at that size, and kept.
+    void draw(QPainter& painter, const QPixmap& picture, const QRectF& target);
+
 private:
+    const QPixmap& scaled(const QPixmap& picture, QSize size, Qt::TransformationMode mode);
+
     QString folder_;
     std::map<std::string, std::optional<QPixmap>> decoded_;
+    std::map<std::tuple<qint64, int, int, int>, QPixmap> scaled_;  // by picture, width, height and mode
 };
 
 }  // namespace ykt::platform

@@ -63,6 +63,7 @@ ScreenWindow::ScreenWindow(Desktop& desktop, Form& form)
     if (!d.showInTaskbar) keepOffTaskbar(*this);
     if (d.window == WindowStyle::Bordered) limitTitleBar(*this, d.controlBox, d.moveable);
     makeEmbeddedWidgets();
+    for (const auto& c : form.controls()) paintedControls_.push_back(lookOf(*c));
     Desktop* host = &desktop_;
     inputs_ = std::make_unique<InputWidgets>(*this, form, WindowMapping{origin_, scale_},
                                              [host](const std::function<void(Registry&)>& call) { host->deliver(call); });
@@ -151,13 +152,44 @@ void ScreenWindow::updateEmbeddedWidgets() {
     }
 }
 
+// Widened by a pixel all round: scaled edges are smoothed into their neighbours.
+ScreenWindow::ControlLook ScreenWindow::lookOf(const Control& control) const {
+    const QRectF area = paintedArea(*form_, control);
+    const QRect reach = area.isEmpty() ? QRect()
+                                       : QRectF(origin_ + area.topLeft() * scale_, area.size() * scale_)
+                                             .toAlignedRect()
+                                             .adjusted(-1, -1, 1, 1);
+    return {control.revision(), form_->shownOnScreen(control), reach};
+}
+
+// A control also changes place or shows and hides with its containers.
+QRegion ScreenWindow::changedControls() {
+    QRegion changed;
+    for (const auto& c : form_->controls()) {
+        ControlLook& painted = paintedControls_[c->index()];
+        const ControlLook now = lookOf(*c);
+        if (now == painted) continue;
+        if (painted.shown) changed += painted.reach;
+        if (now.shown) changed += now.reach;
+        painted = now;
+    }
+    return changed;
+}
+
 void ScreenWindow::refresh(const Registry& registry) {
     if (!form_) return;
-    if (inputs_) inputs_->sync();
     const Look now{form_->revision(), registry.hovered(kind_), registry.pressed(kind_)};
-    if (now.revision != painted_.revision) updateEmbeddedWidgets();
-    if (now != painted_) update();
+    QRegion changed;
+    if (now.revision != painted_.revision) {
+        if (inputs_) inputs_->sync();
+        updateEmbeddedWidgets();
+        changed = changedControls();
+    }
+    if (now.hovered != painted_.hovered || now.pressed != painted_.pressed)
+        for (const Control* c : {painted_.hovered, painted_.pressed, now.hovered, now.pressed})
+            if (c && paintedControls_[c->index()].shown) changed += paintedControls_[c->index()].reach;
     painted_ = now;
+    if (!changed.isEmpty()) update(changed.intersected(rect()));
     updateCursor(now.hovered);
 }
 
@@ -174,7 +206,7 @@ void ScreenWindow::updateCursor(const Control* target) {
         unsetCursor();
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+void ScreenWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);  // around the design on a larger display
     if (!form_) return;
@@ -186,7 +218,10 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
         painter.scale(scale_, scale_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
-    paintForm(painter, *form_, pictures_, pointer);
+    // The part to paint again, in design pixels, widened by a pixel for the smoothing of scaled edges.
+    const QRect again = event->rect();
+    const QRectF needed = QRectF((again.topLeft() - origin_) / scale_, QSizeF(again.size()) / scale_).adjusted(-1, -1, 1, 1);
+    paintForm(painter, *form_, pictures_, pointer, needed);
 }
 
 // A locked window refuses activation and hands it on to the child that locks it.

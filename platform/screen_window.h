@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -33,7 +34,9 @@ public:
     // The form's place was set at run time: from now on it is that of the
     // window's outer frame, title bar included.
     void placeByFrame();
-    // Repaints when the form or the pointer's look changed since the last paint.
+    // Repaints what changed since the last look: the old and the new places
+    // of the controls whose look changed, and those of the controls that the
+    // pointer came onto, left, pressed or let go.
     void refresh(const Registry& registry);
 
 protected:
@@ -54,6 +57,13 @@ private:
         const Control* pressed = nullptr;
         bool operator==(const Look&) const = default;
     };
+    // What the window last showed of a control.
+    struct ControlLook {
+        std::uint64_t revision = 0;
+        bool shown = false;
+        QRect reach;  // the window pixels its painting may touch
+        bool operator==(const ControlLook&) const = default;
+    };
     struct Embedded {
         const Control* control;
         QWidget* widget;
@@ -61,6 +71,8 @@ private:
 
     QPointF toDesign(QPointF widgetPx) const { return (widgetPx - origin_) / scale_; }
     QRect placeOfControl(const Control& control) const;
+    ControlLook lookOf(const Control& control) const;
+    QRegion changedControls();
     QRect wantedGeometry() const;
     void putAtWantedPlace();
     bool atWantedPlace() const;
@@ -75,6 +87,7 @@ private:
     QPointF origin_;  // where the design's top-left corner lies in the window
     double scale_;
     Look painted_;
+    std::vector<ControlLook> paintedControls_;  // by control index
     const Control* cursorOf_ = nullptr;
     std::vector<Embedded> embedded_;
     std::unique_ptr<InputWidgets> inputs_;

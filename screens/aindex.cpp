@@ -28,19 +28,18 @@ const BannerPause kPauseLeft{"Label2", 10, "Timer24", "Timer21"};
 class Aindex : public Screen {
 public:
     explicit Aindex(Registry& r) : Screen(r, "aindex") {
-        on("ARButton1", Event::ButtonClick, [this] { showIfThere("abidaya"); });
-        on("ARButton7", Event::ButtonClick, [this] { showIfThere("aidisraa"); });
+        on("ARButton1", Event::ButtonClick, [this] { show("abidaya"); });
+        on("ARButton7", Event::ButtonClick, [this] { show("aidisraa"); });
         on("ARButton12", Event::ButtonClick, [this] {
-            if (!has("orvek")) return;
             show("orvek");
             ctl("orvek", "Image4").setVisible(true);
         });
-        on("ARButton13", Event::ButtonClick, [this] { showIfThere("aya"); });
-        on("ARButton14", Event::ButtonClick, [this] { showIfThere("aMaroc"); });
-        on("ARButton15", Event::ButtonClick, [this] { showIfThere("aceuil2"); });
-        on("ARButton16", Event::ButtonClick, [this] { showIfThere("cyc"); });
-        on("ARButton18", Event::ButtonClick, [this] { showIfThere("macr"); });
-        on("ARButton19", Event::ButtonClick, [this] { showIfThere("ayat2"); });
+        on("ARButton13", Event::ButtonClick, [this] { show("aya"); });
+        on("ARButton14", Event::ButtonClick, [this] { show("aMaroc"); });
+        on("ARButton15", Event::ButtonClick, [this] { show("aceuil2"); });
+        on("ARButton16", Event::ButtonClick, [this] { show("cyc"); });
+        on("ARButton18", Event::ButtonClick, [this] { show("macr"); });
+        on("ARButton19", Event::ButtonClick, [this] { show("ayat2"); });
 
         on("ARButton10", Event::ButtonClick, [this] { openCredits(); });
         on("Image8", Event::Click, [this] { closeCredits(); });
@@ -64,11 +63,6 @@ public:
     }
 
 private:
-    // Screens still to be built are reached by no button.
-    void showIfThere(const char* screen) {
-        if (has(screen)) show(screen);
-    }
-
     void openCredits() {
         ctl("Image3").setVisible(true);
         ctl("Image2").setVisible(true);
@@ -107,7 +101,7 @@ private:
 
     void exit() {
         unloadSelf();
-        if (has("acod1")) ctl("acod1", "Picture2").setVisible(true);
+        ctl("acod1", "Picture2").setVisible(true);
     }
 };
 

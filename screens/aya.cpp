@@ -11,23 +11,16 @@ class Aya : public Screen {
 public:
     explicit Aya(Registry& registry) : Screen(registry, "aya") {
         on("ARButton2", Event::ButtonClick, [this] { showChild("Daouratmaa"); });
-        on("ARButton3", Event::ButtonClick, [this] { showIfThere("binabatat"); });
-        on("Image1", Event::Click, [this] { showIfThere("bifi9ariat"); });
+        on("ARButton3", Event::ButtonClick, [this] { show("binabatat"); });
+        on("Image1", Event::Click, [this] { show("bifi9ariat"); });
         // We return you: the name dialog, which locks the hub.
-        on("Label1", Event::Click, [this] {
-            if (has("aydo")) showChild("aydo");
-        });
+        on("Label1", Event::Click, [this] { showChild("aydo"); });
         on("Label1", Event::MouseMove, [this] { clickSoundPlayed.play(sound(), "\\CLICK.wav"); });
         onScreen(Event::MouseMove, [this] { clickSoundPlayed.clear(); });
         on("ARButton17", Event::ButtonClick, [this] { unloadSelf(); });
     }
 
 private:
-    // Screens still to be built are reached by no word.
-    void showIfThere(const char* screen) {
-        if (has(screen)) show(screen);
-    }
-
     SoundLatch clickSoundPlayed;
 };
 

@@ -7,13 +7,16 @@
 #include "aidisraa.h"
 #include "aindex.h"
 #include "aya.h"
+#include "ayat2.h"
 #include "aydo.h"
 #include "aydo3a.h"
 #include "chart.h"
 #include "cyc.h"
 #include "hydrology.h"
 #include "istimara.h"
+#include "macr.h"
 #include "nasa.h"
+#include "orvek.h"
 #include "program.h"
 #include "registry.h"
 #include "video_window.h"
@@ -21,7 +24,6 @@
 namespace ykt {
 
 void registerScreens(Registry& registry) {
-    (void)registry;
     registry.add("acod1", newAcod1);
     registry.add("aindex", newAindex);
     registry.add("BOYKT", newBOYKT);
@@ -47,6 +49,9 @@ void registerScreens(Registry& registry) {
     registry.add("istimara", newIstimara);
     registry.add("ahydro", newAhydro);
     registry.add("ahydrojhd", newAhydrojhd);
+    registry.add("orvek", newOrvek);
+    registry.add("ayat2", newAyat2);
+    registry.add("macr", newMacr);
 }
 
 }  // namespace ykt

@@ -11,8 +11,7 @@ void VideoWindow::restoreMenu(const char* firstLabel, const char* secondLabel) {
 }
 
 void VideoWindow::releaseHub() {
-    // The hub is reached only once the program has it.
-    if (has("abidaya")) setEnabled("abidaya", true);
+    setEnabled("abidaya", true);
 }
 
 }  // namespace ykt

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "harness.h"
 #include "screen.h"
 
@@ -86,4 +88,35 @@ TEST(ListView, AClickedRowIsSelectedAndRaisesItemClickUnlessTheListIsDisabled) {
     p.registry.itemClicked("tform", "lvUsers", 7);
     EXPECT_EQ(list.selectedRow(), 1) << "a disabled list keeps its selected row";
     EXPECT_THAT(p.log, ElementsAre("ItemClick 1"));
+}
+
+// A painter repaints the controls whose revision grew: a change counts on its
+// own control and on the form, a write of the value already there on neither,
+// and a row taken to be changed in place counts as a change.
+TEST(Revisions, AChangeCountsOnItsControlAndItsFormOnly) {
+    FormProgram p;
+    Control& box = p.c("txtName");
+    Control& list = p.c("lvUsers");
+    list.addRow("ORVEK");
+    const Form& form = box.form();
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool counts;
+    } cases[] = {
+        {"a new text", [&] { box.setText("KesTRA"); }, true},
+        {"the same text", [&] { box.setText("KesTRA"); }, false},
+        {"hidden", [&] { box.setVisible(false); }, true},
+        {"hidden again", [&] { box.setVisible(false); }, false},
+        {"moved", [&] { box.setLeft(box.left() + 15); }, true},
+        {"a row changed in place", [&] { list.row(0).subItems[2] = "User"; }, true},
+    };
+    for (const Case& c : cases) {
+        const auto boxBefore = box.revision(), listBefore = list.revision(), formBefore = form.revision();
+        c.write();
+        const bool boxGrew = box.revision() != boxBefore, listGrew = list.revision() != listBefore;
+        EXPECT_EQ(boxGrew || listGrew, c.counts) << c.what;
+        EXPECT_FALSE(boxGrew && listGrew) << c.what << ": counted on both controls";
+        EXPECT_EQ(form.revision() != formBefore, c.counts) << c.what;
+    }
 }

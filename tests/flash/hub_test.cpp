@@ -59,13 +59,6 @@ TEST(Hub, PlantsAndCattleOpenTheirChartsOverTheUnlockedHub) {
     }
 }
 
-TEST(Hub, WordsOfScreensNotInTheProgramDoNothing) {
-    HubProgram p;
-    for (const char* word : {"ARButton3", "Image1", "Label1", "ARButton1"}) p.clickOn("aya", word);
-    EXPECT_EQ(p.registry.visibleScreens(), (std::vector<std::string>{"tmenu", "aya"}));
-    EXPECT_TRUE(p.hubEnabled()) << "no dialog, so no lock";
-}
-
 TEST(Hub, WeReturnYouShowsTheNameDialogThenLocksTheHub) {
     HubProgram p{"aydo"};
     p.clickOn("aya", "Label1");

@@ -159,8 +159,6 @@ TEST(ScreenDesigns, EveryControlNameTheCodeHandsToCtlIsInThatScreensDesign) {
         ADD_FAILURE() << call << ": write the control's name as a text, a loop over texts, a parameter given texts or a table of names";
     std::map<std::string, std::set<std::string>> designs;
     for (const ControlUse& use : found.uses) {
-        // Screens still to be built are reached by no handler.
-        if (!h.registry.has(use.screen)) continue;
         if (!designs.count(use.screen)) {
             std::set<std::string>& names = designs[use.screen];
             for (const ControlDesign& c : loadDesignFile(std::string(YKT_SCREEN_DESIGNS_DIR) + "/" + use.screen + ".json").controls)

@@ -31,9 +31,6 @@ inline const std::vector<std::string> kMenuNeighbours = {
     "abidaya", "aidisraa", "orvek", "aya", "aMaroc", "aceuil2", "cyc", "macr", "ayat2", "marahilinjaz", "marahi", "acod1",
 };
 
-// No neighbour: the menu as it is while the screens it opens are still to be built.
-inline const std::vector<std::string> kMenuAlone;
-
 struct MenuProgram : Harness {
     explicit MenuProgram(const std::vector<std::string>& standIns = kMenuNeighbours) : Harness(YKT_MENU_APP_DIR) {
         registry.add("aindex", newAindex);

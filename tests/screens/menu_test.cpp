@@ -49,15 +49,6 @@ TEST(MainMenu, TheDedicationButtonShowsOrvekAndThenItsFourthImage) {
     EXPECT_TRUE(p.visible("orvek", "Image4"));
 }
 
-TEST(MainMenu, AScreenButtonWhoseScreenDoesNotExistYetDoesNothing) {
-    MenuProgram p(kMenuAlone);
-    p.registry.start("aindex");
-    for (const ScreenButton& b : kScreenButtons) p.clickOn("aindex", b.button);
-    EXPECT_THAT(p.registry.visibleScreens(), ElementsAre("aindex"));
-    EXPECT_THAT(p.boxes.shown, IsEmpty());
-    EXPECT_FALSE(p.registry.ended());
-}
-
 TEST(MainMenu, AScreenLoadedHiddenBeforeIsShownWithoutASecondLoad) {
     MenuProgram p;
     p.registry.start("aindex");
@@ -156,11 +147,12 @@ TEST(MainMenu, ALockedMenuTakesNoPointerWhileItsAnimationsGoOn) {
     EXPECT_FALSE(p.visible("aindex", "Image14"));
 }
 
-TEST(MainMenu, ExitWithoutAStartUpScreenUnloadsTheMenuAndEndsTheProgram) {
-    MenuProgram p(kMenuAlone);
+TEST(MainMenu, ExitFromAMenuStartedFirstLoadsTheStartUpScreenHiddenAndEndsTheProgram) {
+    MenuProgram p;
     p.registry.start("aindex");
     p.clickOn("aindex", "ARButton17");
     EXPECT_EQ(p.registry.loadedForm("aindex"), nullptr);
+    EXPECT_THAT(p.log, ElementsAre("acod1 Load"));
     EXPECT_TRUE(p.registry.ended());
     EXPECT_EQ(p.registry.exitCode(), 0);
     EXPECT_EQ(p.host.ended, 1);

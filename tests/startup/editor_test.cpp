@@ -47,7 +47,7 @@ struct Editor : StartupProgram {
     }
 };
 
-Editor::Options accountsNamed(std::vector<UserRecord> accounts) { return {std::move(accounts), true}; }
+Editor::Options accountsNamed(std::vector<UserRecord> accounts) { return {std::move(accounts)}; }
 
 }  // namespace
 

@@ -156,7 +156,7 @@ TEST(StartupCover, TheMenusExitShowsTheCoverAgain) {
 TEST(StartupRouting, NamesAreComparedExactlyAndOtherSpellingsReachTheMenu) {
     for (const char* spelling : {"orvek", "kestra", "KESTRA", "KesTRA ", "boykt", "BOYKT", "BoYKT ", ""}) {
         SCOPED_TRACE(std::string("\"") + spelling + "\"");
-        StartupProgram p({{{spelling, "User", "7"}}, true});
+        StartupProgram p({{{spelling, "User", "7"}}});
         p.startUncovered();
         p.chooseRow(0);
         p.crossList();
@@ -254,17 +254,6 @@ TEST(StartupRouting, KesTRAOpensTheVersesTableOverTheStartupWindowAndArreterGive
     EXPECT_EQ(p.front(), "acod1");
     EXPECT_EQ(p.registry.active(), "acod1");
     EXPECT_FALSE(p.registry.ended());
-}
-
-TEST(StartupRouting, TheVersesButtonDoesNothingWhileTheVersesTableIsNotThere) {
-    StartupProgram p({kBuiltInAccounts, false});
-    p.startUncovered();
-    p.clickOn("acod1", "ARButton3");
-    p.clickOk();
-    EXPECT_EQ(p.okOnTop(), "Command3");
-    EXPECT_EQ(p.front(), "acod1");
-    EXPECT_FALSE(p.registry.ended());
-    EXPECT_THAT(p.boxes.shown, IsEmpty());
 }
 
 TEST(StartupRouting, KesTRAWrittenAfterThePointerLastCrossedOkGetsTheFixedArabicBanner) {

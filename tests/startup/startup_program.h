@@ -38,7 +38,6 @@ inline constexpr double kBareX = 300, kBareY = 800;      // the bare screen
 struct StartupProgram : Harness {
     struct Options {
         std::vector<UserRecord> accounts = kBuiltInAccounts;
-        bool withVerses = true;
     };
 
     StartupProgram() : StartupProgram(Options{}) {}
@@ -50,8 +49,7 @@ struct StartupProgram : Harness {
         });
         registry.add("aindex", newAindex);
         registry.add("BOYKT", newBOYKT);
-        if (options.withVerses)
-            registry.add("aidisraa", newAidisraa);
+        registry.add("aidisraa", newAidisraa);
     }
 
     // Starts the program and takes the cover away.

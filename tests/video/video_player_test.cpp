@@ -53,11 +53,14 @@ struct MadePlayer {
 // while. The state Qt reports after play() says nothing about the file.
 bool playsAPicture(const VideoPlayerWidget& w) {
     bool framed = false;
-    QObject::connect(w.picture().videoSink(), &QVideoSink::videoFrameChanged, w.picture().videoSink(),
-                     [&](const QVideoFrame& frame) { framed = framed || frame.isValid(); });
+    // The connection goes with this function: frames keep coming after it returns.
+    const QMetaObject::Connection watch =
+        QObject::connect(w.picture().videoSink(), &QVideoSink::videoFrameChanged, w.picture().videoSink(),
+                         [&](const QVideoFrame& frame) { framed = framed || frame.isValid(); });
     QDeadlineTimer giveUp(20000);
     while (!(framed && w.player().position() > 0) && w.player().error() == QMediaPlayer::NoError && !giveUp.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QObject::disconnect(watch);
     return framed && w.player().position() > 0;
 }
 

@@ -1,10 +1,12 @@
-// The desktop program with the main menu and the four video windows only,
-// and the media player registered: the host of the real-window video tour.
+// The desktop program with the main menu, the four video windows, the
+// field-study hub that they enable when they close, and the media player
+// registered: the host of the real-window video tour.
 // It runs from a folder whose designs, pictures, sounds and videos are those
 // of the built application folder.
 
 #include <QApplication>
 
+#include "abidaya.h"
 #include "aindex.h"
 #include "desktop_program.h"
 #include "registry.h"
@@ -22,5 +24,7 @@ int main(int argc, char** argv) {
         registry.add("marahilinjaz", ykt::newMarahilinjaz);
         registry.add("maratagrirt", ykt::newMaratagrirt);
         registry.add("Nzh", ykt::newNzh);
+        // The first video window's close enables the field-study hub, loading it hidden.
+        registry.add("abidaya", ykt::newAbidaya);
     });
 }
