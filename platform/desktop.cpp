@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <stdexcept>
+
+#include <malloc.h>
 
 #include "registry.h"
 #include "screen_window.h"
@@ -102,6 +105,9 @@ void Desktop::destroyWindow(Form& form) {
     window->forgetForm();
     // The window may be the one whose close box is being handled right now.
     window->deleteLater();
+    // What the window and its players freed goes back to the system once
+    // the window and its children are gone, not at some later allocation.
+    QObject::connect(window, &QObject::destroyed, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); });
 }
 
 void Desktop::showWindow(Form& form) {

@@ -1,6 +1,7 @@
 #include "desktop_environment.h"
 
 #include <langinfo.h>
+#include <malloc.h>
 #include <xcb/xcb.h>
 
 #include <clocale>
@@ -43,5 +44,7 @@ void useUtf8Characters() {
     setenv("LC_ALL", "C.UTF-8", 1);
     std::setlocale(LC_ALL, "C.UTF-8");
 }
+
+void keepFewMallocArenas() { mallopt(M_ARENA_MAX, 2); }
 
 }  // namespace ykt::platform

@@ -16,4 +16,10 @@ std::string chooseDisplayPlatform();
 // titles are written in the locale's encoding.
 void useUtf8Characters();
 
+// Keeps the heap in two malloc arenas for the whole process. Each video
+// window's media pipeline starts threads of its own, which otherwise take
+// arenas of their own whose freed memory the process keeps: about 1.5 MB
+// more for each video window opened and closed, all day long.
+void keepFewMallocArenas();
+
 }  // namespace ykt::platform

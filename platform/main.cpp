@@ -12,6 +12,7 @@
 #include "video/video_player.h"
 
 int main(int argc, char** argv) {
+    ykt::platform::keepFewMallocArenas();
     if (const std::string problem = ykt::platform::chooseDisplayPlatform(); !problem.empty()) {
         std::cerr << problem << "\n";
         return 1;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "account_checks.h"
 #include "byte_reader.h"
+#include "fuzz_app_folder.h"
 #include "handler_observer.h"
 #include "program.h"
 #include "program_checks.h"
@@ -43,32 +45,49 @@ std::string operator+(const std::string& text, Point at) {
     return text + " at " + std::to_string(at.x) + "," + std::to_string(at.y);
 }
 
+// This process's application folder, with a fresh copy of the seeded user database.
+const std::string& freshAppFolder() {
+    FuzzAppFolder& folder = FuzzAppFolder::instance();
+    folder.freshDatabase();
+    return folder.path();
+}
+
 // The test screens and every screen of the program, over a folder that holds
-// both sets of designs.
+// both sets of designs and the seeded user database.
 struct FuzzProgram : test::TestProgram {
-    FuzzProgram() { registerScreens(registry); }
+    FuzzProgram() : TestProgram(freshAppFolder()) { registerScreens(registry); }
 };
 
 class Player {
 public:
     Player(const std::uint8_t* data, std::size_t size)
-        : in_(data, size), observer_(p_.registry, trace_), checks_(p_.registry, p_.host, p_.boxes, trace_) {}
+        : in_(data, size),
+          observer_(p_.registry, trace_),
+          checks_(p_.registry, p_.host, p_.boxes, trace_),
+          accounts_(p_.registry, FuzzAppFolder::instance(), trace_) {}
 
-    void play() {
+    int play() {
         observer_.watchAll();
         const auto& kinds = p_.registry.kinds();
         const std::string first = kinds[in_.byte() % kinds.size()];
         trace_.note("start " + first);
         p_.registry.start(first);
-        checks_.afterEvent();
-        for (int n = 0; n < kMaxEvents && !in_.done() && !p_.registry.ended(); ++n) {
+        afterEvent();
+        int n = 0;
+        for (; n < kMaxEvents && !in_.done() && !p_.registry.ended(); ++n) {
             step();
             p_.log.clear();
-            checks_.afterEvent();
+            afterEvent();
         }
+        return n;
     }
 
 private:
+    void afterEvent() {
+        checks_.afterEvent();
+        accounts_.afterEvent();
+    }
+
     void step() {
         Registry& r = p_.registry;
         switch (in_.byte() % kOpCount) {
@@ -239,10 +258,11 @@ private:
     Trace trace_;
     HandlerObserver observer_;
     ProgramChecks checks_;
+    AccountChecks accounts_;
 };
 
 }  // namespace
 
-void playEventScript(const std::uint8_t* data, std::size_t size) { Player(data, size).play(); }
+int playEventScript(const std::uint8_t* data, std::size_t size) { return Player(data, size).play(); }
 
 }  // namespace ykt::fuzz

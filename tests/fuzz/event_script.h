@@ -17,6 +17,7 @@ namespace ykt::fuzz {
 // a spot of it (centre, corners, just outside); or two words inside the
 // design's 1024x768 pixels in eighth pixels; or two bytes picking edge places;
 // or two words of signed pixels far outside.
-void playEventScript(const std::uint8_t* data, std::size_t size);
+// Returns the number of events played.
+int playEventScript(const std::uint8_t* data, std::size_t size);
 
 }  // namespace ykt::fuzz

@@ -15,6 +15,9 @@ constexpr std::string_view kProgramFaults[] = {
     "no screen kind ",
     " has no control ",
     " was unloaded by its own Load handler",
+    // Every input runs over a fresh copy of the seeded user database, which
+    // has no reason to refuse a call.
+    " the user database \"",
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ namespace ykt::fuzz {
 // destroyed in turn and exists exactly while the registry holds its form (so
 // there is never a second form of a kind); the program has ended exactly when
 // no screen is visible; the active window is a visible screen; no handler
-// failed for a fault of the program itself (a missing control or screen kind).
+// failed for a fault of the program itself (a missing control or screen kind,
+// a refusal of the user database).
 class ProgramChecks {
 public:
     ProgramChecks(Registry& registry, test::RecordingHost& host, test::ScriptedBoxes& boxes, Trace& trace)

@@ -85,7 +85,7 @@ public:
 
 // A harness whose registry holds the three test screens.
 struct TestProgram : Harness {
-    TestProgram() : Harness(YKT_TEST_DATA) {
+    explicit TestProgram(std::string appFolder = YKT_TEST_DATA) : Harness(std::move(appFolder)) {
         registry.add("tmain", [this](Registry& r) { return std::make_unique<MainTestScreen>(r, log); });
         registry.add("tchild", [this](Registry& r) { return std::make_unique<ChildTestScreen>(r, log); });
         registry.add("thidden", [this](Registry& r) { return std::make_unique<HiddenTestScreen>(r, log); });
