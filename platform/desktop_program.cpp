@@ -12,7 +12,7 @@
 
 namespace ykt::platform {
 
-int runDesktopProgram(const std::function<void(Registry&)>& addScreens) {
+int runDesktopProgram(const std::function<void(Registry&)>& addScreens, const std::string& firstKind) {
     // Only the core decides when the program ends: when no screen is visible.
     QApplication::setQuitOnLastWindowClosed(false);
     const QString appFolder = QCoreApplication::applicationDirPath();
@@ -25,7 +25,7 @@ int runDesktopProgram(const std::function<void(Registry&)>& addScreens) {
     Registry registry(appFolder.toStdString(), Services{desktop, sound, boxes, presentations, browser});
     addScreens(registry);
 
-    const std::string first = firstScreen(registry);
+    const std::string first = firstKind.empty() ? firstScreen(registry) : firstKind;
     if (first.empty()) {
         std::cerr << "ykt: this build has no screen to show; nothing to do.\n";
         return 1;

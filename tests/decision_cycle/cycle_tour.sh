@@ -9,27 +9,11 @@
 # this size).
 set -euo pipefail
 
-host=$1
-shots=${2:-$(mktemp -d)}
-mkdir -p "$shots"
-host_pid=""
-recorder=""
-cleanup() {
-  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
-  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail_log=$shots/host.log fail_log_name="host output" fail_log_lines=20
-fail_shot=$shots/last.png fail_copy=ykt-cycle
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
+tour_setup "$@"
+fail_shot=$shots/last.png fail_copy=ykt-cycle
 shoot() { import -window root "$shots/$1.png"; cp "$shots/$1.png" "$shots/last.png"; }
-# Pixels that differ between two shots inside WxH+X+Y.
-changed() {
-  compare -metric AE -crop "$3" "$shots/$1.png" "$shots/$2.png" null: 2>&1 >/dev/null | awk '{print int($1)}' || true
-}
 click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 screens_shown() { xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | wc -l; }
 screens_are() { (($(screens_shown) == $1)); }

@@ -37,6 +37,25 @@ poll() {
   done
 }
 
+# tour_setup HOST [SHOTS]: the set-up of a script that runs HOST: sets
+# `host` and `shots` (a fresh folder when not given), stops `host_pid` and
+# `recorder` when the script ends, and has fail show the host's last output.
+# shellcheck disable=SC2034 # the caller uses host, and fail the fail_log settings
+tour_setup() {
+  host=$1
+  shots=${2:-$(mktemp -d)}
+  mkdir -p "$shots"
+  host_pid=""
+  recorder=""
+  trap tour_cleanup EXIT
+  fail_log=$shots/host.log fail_log_name="host output" fail_log_lines=20
+}
+tour_cleanup() {
+  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
+  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null
+  wait 2>/dev/null || true
+}
+
 # startup_to_menu: from the start-up window to the main menu, when the
 # start-up window is there: a click on its cover uncovers it, then its
 # "Accés principale " button (the strip of it below the cover, which reacts

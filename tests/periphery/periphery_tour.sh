@@ -10,22 +10,10 @@
 # Places are display pixels (the design's own at this size).
 set -euo pipefail
 
-host=$1
-shots=${2:-$(mktemp -d)}
-mkdir -p "$shots"
-host_pid=""
-recorder=""
-cleanup() {
-  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
-  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail_log=$shots/host.log fail_log_name="host output" fail_log_lines=20
-fail_shot=$shots/probe.png fail_copy=ykt-periphery
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
+tour_setup "$@"
+fail_shot=$shots/probe.png fail_copy=ykt-periphery
 differs_from() { shoot probe && (($(changed "$1" probe "$2") > 50)); }
 click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 point() { xdotool mousemove "$1" "$2"; }

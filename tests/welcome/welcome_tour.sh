@@ -9,27 +9,10 @@
 # Places are display pixels (the design's own at this size).
 set -euo pipefail
 
-host=$1
-shots=${2:-$(mktemp -d)}
-mkdir -p "$shots"
-host_pid=""
-recorder=""
-cleanup() {
-  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
-  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail_log=$shots/host.log fail_log_name="host output" fail_log_lines=20
-fail_shot=$shots/probe.png fail_copy=ykt-welcome
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
-shoot() { import -window root "$shots/$1.png"; }
-# Pixels that differ between two shots inside WxH+X+Y.
-changed() {
-  compare -metric AE -crop "$3" "$shots/$1.png" "$shots/$2.png" null: 2>&1 >/dev/null | awk '{print int($1)}' || true
-}
+tour_setup "$@"
+fail_shot=$shots/probe.png fail_copy=ykt-welcome
 # differs_from SHOT GEOMETRY: a fresh screenshot differs from SHOT there.
 differs_from() { shoot probe && (($(changed "$1" probe "$2") > 50)); }
 same_as() { shoot probe && (($(changed "$1" probe "$2") == 0)); }
