@@ -117,6 +117,11 @@ void Desktop::showWindow(Form& form) {
     window.activateWindow();
 }
 
+void Desktop::holdActivation(const Form& form) {
+    handingOver_ = form.kind();
+    handOverStarted_.start();
+}
+
 bool Desktop::handActivationOn(const Form& form) {
     if (!handingOver_.empty()) {
         const Form* chosen = handOverStarted_.hasExpired(kHandOverMs) ? nullptr : registry_->loadedForm(handingOver_);

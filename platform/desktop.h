@@ -38,6 +38,9 @@ public:
     // A locked form's window was activated: the frontmost enabled window
     // takes the activation instead. False when the form is not locked.
     bool handActivationOn(const Form& form);
+    // The window manager is about to give the focus away from the form's
+    // window (it was minimised): the form keeps the activation for a moment.
+    void holdActivation(const Form& form);
 
     const DesignArea& area() const { return area_; }
     const QString& appFolder() const { return appFolder_; }

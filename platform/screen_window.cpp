@@ -237,6 +237,7 @@ void ScreenWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !form_ || form_->design().window != WindowStyle::Bordered) return;
     if (!(windowState() & Qt::WindowMinimized)) return;
+    desktop_.holdActivation(*form_);
     QTimer::singleShot(0, this, [this] {
         if (form_ && (windowState() & Qt::WindowMinimized)) showNormal();
     });

@@ -49,5 +49,6 @@ no_renderer() { [ "$(renderers "$program")" -eq 0 ]; }
 poll 200 no_renderer || fail "the page's renderer still runs after the close"
 
 hub_reacts
+[ "$(xdotool getactivewindow)" = "$hub" ] || fail "the hub is not the active window after the close"
 kill -0 "$program" || fail "the program ended"
 echo "ok: the water-cycle window opens over the hub, plays, closes and frees the hub"
