@@ -89,7 +89,11 @@ app_copy() {
 # find_window PATTERN: the first shown window whose title matches the
 # regular expression; fails when there is none. Windows come and go while a
 # search runs; a vanished one is no match.
-find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+find_window() {
+  local w
+  w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$w" ] && echo "$w"
+}
 
 # client_of WINDOW: "X Y WIDTH HEIGHT" of its client area on the display
 # (xwininfo sees through the window manager's frame).
