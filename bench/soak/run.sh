@@ -71,6 +71,13 @@ lacks_account() { ! has_account "$1"; }
 # Windows of the program that the window manager shows; message boxes are
 # the dialogs among them.
 alive() { kill -0 "$program" 2>/dev/null || fail "the program ended"; }
+# The water-cycle window, found twice alike half a second apart (it is shown
+# again when the player's window is embedded in it).
+water_window_settled() {
+  local first
+  first=$(find_window "$water_title") && sleep 0.5 && water_window=$(find_window "$water_title") &&
+    [ "$water_window" = "$first" ]
+}
 dialogs() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$program" '' 2>/dev/null); do
@@ -131,8 +138,7 @@ tour_menu() {
   screen=$(open_from "$menu" "${hub[@]}")
   sleep 0.5
   click "${water[@]}"
-  poll 200 find_window "$water_title" || fail "no water-cycle window"
-  water_window=$(find_window "$water_title")
+  poll 200 water_window_settled || fail "no water-cycle window"
   sleep 1
   no_box
   close_box "$water_window"
