@@ -81,4 +81,10 @@ hub_reacts() {
 
 # web_engine_mapped PID: whether the process maps the web engine or LLVM
 # (Mesa's software rasteriser).
-web_engine_mapped() { grep -q -E 'libQt6WebEngine|libLLVM' "/proc/$1/maps"; }
+# The sanitizer pass preloads Mesa's driver, and LLVM with it, into every
+# process: there only the web engine counts.
+web_engine_mapped() {
+  local libraries='libQt6WebEngine|libLLVM'
+  [[ ${LD_PRELOAD:-} == *swrast* ]] && libraries='libQt6WebEngine'
+  grep -q -E "$libraries" "/proc/$1/maps"
+}
