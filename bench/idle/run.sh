@@ -17,14 +17,7 @@ if [ -z "${YKT_NULL_SINK:-}" ]; then
 fi
 
 . "$top/tests/desktop/desktop_steps.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/ykt-idle.XXXXXX")
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+program_setup idle
 
 # with-desktop.sh started the X server as a child of its own shell, our parent.
 xserver=$(pgrep -P "$PPID" -x Xvfb | head -n 1)

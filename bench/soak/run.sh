@@ -24,17 +24,10 @@ if [ -z "${YKT_NULL_SINK:-}" ]; then
   exec "$top/tests/desktop/with-desktop.sh" "$0" "$rounds" "$app"
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/ykt-soak.XXXXXX")
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail_log=$work/ykt.log fail_log_lines=30 fail_shot=$work/shot.png fail_copy=ykt-soak
 # shellcheck source=../../tests/desktop/desktop_steps.sh
 . "$top/tests/desktop/desktop_steps.sh"
+program_setup soak
+fail_log=$work/ykt.log fail_log_lines=30 fail_shot=$work/shot.png fail_copy=ykt-soak
 fail_more() { echo "in round $round, at: $at"; import -window root "$work/shot.png" || true; }
 
 # The screens reached from the menu: NAME, the menu button that opens it and

@@ -12,18 +12,11 @@
 set -euo pipefail
 
 app=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/ykt-charts.XXXXXX")
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail_log=$work/ykt.log fail_shot=$work/probe.png fail_copy=ykt-charts
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
+program_setup charts
+
+fail_log=$work/ykt.log fail_shot=$work/probe.png fail_copy=ykt-charts
 
 app_copy "$app" "$work/app"
 

@@ -12,6 +12,20 @@
 
 step() { echo "--- $*"; }
 
+# program_setup NAME: a scratch folder $work and the program's process id
+# $program (set it once started); at the end the program is stopped and the
+# folder removed.
+program_setup() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/ykt-$1.XXXXXX")
+  program=""
+  trap program_cleanup EXIT
+}
+program_cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+
 # fail MESSAGE: reports the failure and what was seen, then ends the script.
 fail() {
   echo "FAIL: $*" >&2

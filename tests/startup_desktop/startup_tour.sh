@@ -8,18 +8,11 @@
 set -euo pipefail
 
 app=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/ykt-startup.XXXXXX")
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail_log=$work/ykt.log fail_shot=$work/shot.png fail_copy=ykt-startup
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
+program_setup startup
+
+fail_log=$work/ykt.log fail_shot=$work/shot.png fail_copy=ykt-startup
 
 # --- the application folder, with a copy of the database
 app_copy "$app" "$work/app"

@@ -10,18 +10,11 @@
 set -euo pipefail
 
 app=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/ykt-supplication.XXXXXX")
-program=""
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail_log=$work/ykt.log fail_shot=$work/shot.png fail_copy=ykt-supplication
 # shellcheck source=desktop_steps.sh source-path=SCRIPTDIR/../desktop
 . "$(dirname "$0")/../desktop/desktop_steps.sh"
+program_setup supplication
+
+fail_log=$work/ykt.log fail_shot=$work/shot.png fail_copy=ykt-supplication
 app_copy "$app" "$work/app"
 
 # Places in twips of a full screen on the 1024x768 display, one pixel to 15 twips.
