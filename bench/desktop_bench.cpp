@@ -34,8 +34,9 @@ void LoadMainMenuWithPictures(benchmark::State& state) {
 BENCHMARK(LoadMainMenuWithPictures)->Unit(benchmark::kMillisecond);
 
 // Painting the headstone's label (137x137 pixels, Arial 18 bold) with a
-// caption of range(0) characters, as each repaint does: names with blanks,
-// or (range(1) = 1) one word without a blank.
+// caption of range(0) characters, as the first repaint after a change of
+// caption does (its caption laid out anew): names with blanks, or
+// (range(1) = 1) one word without a blank.
 void PaintHeadstoneName(benchmark::State& state) {
     const char* design = R"({"kind": "t", "client": [0, 0, 3000, 3000], "controls": [
       {"name": "L", "kind": "Label", "rect": [300, 300, 2055, 2055], "backStyle": 0,
@@ -51,7 +52,8 @@ void PaintHeadstoneName(benchmark::State& state) {
     ykt::platform::PictureStore pictures(QDir::tempPath());
     for (auto _ : state) {
         QPainter painter(&image);
-        ykt::platform::paintForm(painter, form, pictures, {});
+        ykt::platform::CaptionLayouts captions;
+        ykt::platform::paintForm(painter, form, pictures, captions, {});
     }
 }
 BENCHMARK(PaintHeadstoneName)->ArgsProduct({{12, 1000, 100000}, {0, 1}})->Unit(benchmark::kMicrosecond);

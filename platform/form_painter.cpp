@@ -1,7 +1,6 @@
 #include "form_painter.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -24,56 +23,11 @@ QString captionText(const std::string& caption) {
     return text;
 }
 
-// At most this many UTF-16 units per pixel of a line's width: a visible
-// character of the label fonts is several pixels wide and spans a few units
-// (a letter with its marks, a joined emoji), so a line never holds more.
-constexpr qsizetype kUnitsPerPixel = 2;
-
-// The first `units` UTF-16 units of a caption, or all of it, with its line
-// ends as line breaks; a pair of surrogates is never split.
-QString captionStart(const std::string& caption, qsizetype units) {
-    const std::size_t bytes = std::min(caption.size(), static_cast<std::size_t>(units) * 3 + 3);
-    QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(bytes));
-    if (text.size() > units) {
-        text.truncate(units);
-        if (text.back().isHighSurrogate()) text.chop(1);
-    }
-    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
-}
-
-// A label's caption from its top-left corner, broken at word boundaries
-// within its width (a word wider than the label breaks where it must) and cut
-// at its height. Only the start that can fill the label is laid out, and only
-// the lines that reach into it, so a caption of any length costs no more to
-// paint than the label shows.
-void drawCaption(QPainter& painter, const QRectF& area, const std::string& caption) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const qsizetype lines = static_cast<qsizetype>(std::ceil(area.height() / metrics.lineSpacing())) + 1;
-    const qsizetype units = kUnitsPerPixel * (static_cast<qsizetype>(std::ceil(area.width())) + 1) * lines;
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(Qt::LeftToRight);
-    QTextLayout layout(captionStart(caption, units), painter.font(), painter.device());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (qreal y = 0; y < area.height();) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(area.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height() + metrics.leading();
-    }
-    layout.endLayout();
-    layout.draw(&painter, area.topLeft());
-}
-
 class FormPainter {
 public:
-    FormPainter(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer, const QRectF& needed)
-        : p_(painter), form_(form), pictures_(pictures), pointer_(pointer), needed_(needed) {}
+    FormPainter(QPainter& painter, const Form& form, PictureStore& pictures, CaptionLayouts& captions, PointerState pointer,
+                const QRectF& needed)
+        : p_(painter), form_(form), pictures_(pictures), captions_(captions), pointer_(pointer), needed_(needed) {}
 
     void paint() {
         const ScreenDesign& d = form_.design();
@@ -127,9 +81,8 @@ private:
         p_.save();
         p_.setClipRect(r, Qt::IntersectClip);
         if (d.backStyle == 1) p_.fillRect(r, toQColor(d.backColor));
-        p_.setFont(toQFont(d.font));
         p_.setPen(toQColor(d.foreColor));
-        drawCaption(p_, r, c.caption());
+        captions_.draw(p_, c, r);
         p_.restore();
     }
 
@@ -193,14 +146,16 @@ private:
     QPainter& p_;
     const Form& form_;
     PictureStore& pictures_;
+    CaptionLayouts& captions_;
     PointerState pointer_;
     QRectF needed_;
 };
 
 }  // namespace
 
-void paintForm(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer, const QRectF& needed) {
-    FormPainter(painter, form, pictures, pointer, needed).paint();
+void paintForm(QPainter& painter, const Form& form, PictureStore& pictures, CaptionLayouts& captions, PointerState pointer,
+               const QRectF& needed) {
+    FormPainter(painter, form, pictures, captions, pointer, needed).paint();
 }
 
 QRectF paintedArea(const Form& form, const Control& control) {

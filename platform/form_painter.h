@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "caption_layouts.h"
 #include "form.h"
 #include "picture_store.h"
 
@@ -17,8 +18,8 @@ struct PointerState {
 // then its controls from the bottom of the stacking order to the top,
 // each container's children clipped to its client area. With `needed` (design
 // pixels), the controls that lie wholly outside it are left out.
-void paintForm(QPainter& painter, const Form& form, PictureStore& pictures, PointerState pointer,
-               const QRectF& needed = QRectF());
+void paintForm(QPainter& painter, const Form& form, PictureStore& pictures, CaptionLayouts& captions,
+               PointerState pointer, const QRectF& needed = QRectF());
 
 // The part of the client area (design pixels) that painting a control may
 // touch while it is shown; empty for timers and for the controls that are

@@ -221,7 +221,7 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
     // The part to paint again, in design pixels, widened by a pixel for the smoothing of scaled edges.
     const QRect again = event->rect();
     const QRectF needed = QRectF((again.topLeft() - origin_) / scale_, QSizeF(again.size()) / scale_).adjusted(-1, -1, 1, 1);
-    paintForm(painter, *form_, pictures_, pointer, needed);
+    paintForm(painter, *form_, pictures_, captions_, pointer, needed);
 }
 
 // A locked window refuses activation and hands it on to the child that locks it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "caption_layouts.h"
 #include "form.h"
 #include "input_widgets.h"
 #include "picture_store.h"
@@ -84,6 +85,7 @@ private:
     Form* form_;
     const std::string kind_;
     PictureStore pictures_;
+    CaptionLayouts captions_;
     QPointF origin_;  // where the design's top-left corner lies in the window
     double scale_;
     Look painted_;

@@ -163,15 +163,18 @@ qint64 areaOf(const QRegion& region) {
 
 TEST_F(PartialRepaint, EachEventRepaintsOnlyWhatChangedAndShowsWhatAFullRepaintShows) {
     // Each step acts on the state the steps before it left. Places in design pixels.
+    // Each step but one changes what the window shows; a move by a fraction
+    // of a display pixel may show nothing new.
     const struct Step {
         const char* what;
         std::function<void(Registry&)> change;
+        bool showsAChange = true;
     } steps[] = {
         {"a label's text moves", [](Registry& r) { r.ctl("t", "Banner").setLeft(1515 + 165); }},
         {"it moves back past where it was", [](Registry& r) { r.ctl("t", "Banner").setLeft(1515 - 120); }},
         {"its text changes", [](Registry& r) { r.ctl("t", "Banner").setCaption("Another text, longer than the first"); }},
         {"a stretched picture is swapped", [](Registry& r) { r.ctl("t", "Photo").setPicture(r.ctl("t", "Box").picture()); }},
-        {"a picture moves by a fraction of a display pixel", [](Registry& r) { r.ctl("t", "Photo").setTop(1507); }},
+        {"a picture moves by a fraction of a display pixel", [](Registry& r) { r.ctl("t", "Photo").setTop(1507); }, false},
         {"a container moves with its children", [](Registry& r) { r.ctl("t", "Box").setLeft(1500 + 375); }},
         {"a child inside a container moves", [](Registry& r) { r.ctl("t", "Child").setLeft(1200); }},
         {"a container hides its children", [](Registry& r) { r.ctl("t", "Box").setVisible(false); }},
@@ -207,12 +210,18 @@ TEST_F(PartialRepaint, EachEventRepaintsOnlyWhatChangedAndShowsWhatAFullRepaintS
             });
             return;
         }
-        watch->afterPaint(deliver(steps[i].change), [&, i](const QRegion& painted) {
+        const QImage beforeEvent = watch->shown();
+        watch->afterPaint(deliver(steps[i].change), [&, i, beforeEvent](const QRegion& painted) {
             SCOPED_TRACE(steps[i].what);
             const qint64 whole = qint64(window->width()) * window->height();
             EXPECT_FALSE(painted.isEmpty()) << "nothing repainted";
             EXPECT_LT(areaOf(painted), whole / 4) << "repainted " << areaOf(painted) << " of " << whole << " pixels";
             const QImage afterEvent = watch->shown();
+            // What the window keeps between paints (laid-out captions, scaled
+            // pictures) is the same in a full repaint: the change must show.
+            if (steps[i].showsAChange) {
+                EXPECT_NE(afterEvent, beforeEvent) << "the window shows what it showed before";
+            }
             watch->afterPaint([&] { window->update(); }, [&, i, afterEvent](const QRegion& full) {
                 SCOPED_TRACE(steps[i].what);
                 EXPECT_EQ(full, QRegion(window->rect()));

@@ -105,7 +105,8 @@ protected:
         image.fill(Qt::black);
         QPainter painter(&image);
         PictureStore store(folder.path());
-        paintForm(painter, *form, store, pointer);
+        CaptionLayouts captions;
+        paintForm(painter, *form, store, captions, pointer);
         return image;
     }
     TimerClock clock;
@@ -191,7 +192,8 @@ QImage paintCaption(const std::string& caption) {
     image.fill(Qt::black);
     QPainter painter(&image);
     PictureStore store(QDir::tempPath());
-    paintForm(painter, form, store, {});
+    CaptionLayouts captions;
+    paintForm(painter, form, store, captions, {});
     return image;
 }
 
