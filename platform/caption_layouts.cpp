@@ -42,6 +42,8 @@ std::unique_ptr<QTextLayout> layCaption(const std::string& caption, const QFont&
     option.setTextDirection(Qt::LeftToRight);
     auto layout = std::make_unique<QTextLayout>(captionStart(caption, units), font, device);
     layout->setTextOption(option);
+    // The shaped glyphs too, or each draw shapes the text again.
+    layout->setCacheEnabled(true);
     layout->beginLayout();
     for (qreal y = 0; y < size.height();) {
         QTextLine line = layout->createLine();

@@ -152,6 +152,16 @@ void ScreenWindow::updateEmbeddedWidgets() {
     }
 }
 
+// A control also changes place or shows and hides with its containers:
+// revisions only grow, so their sum changes whenever one of them does.
+std::uint64_t ScreenWindow::revisionWithContainers(const Control& control) const {
+    std::uint64_t sum = 0;
+    for (const Control* c = &control;; c = form_->controls()[c->container()].get()) {
+        sum += c->revision();
+        if (c->container() < 0) return sum;
+    }
+}
+
 // Widened by a pixel all round: scaled edges are smoothed into their neighbours.
 ScreenWindow::ControlLook ScreenWindow::lookOf(const Control& control) const {
     const QRectF area = paintedArea(*form_, control);
@@ -159,16 +169,15 @@ ScreenWindow::ControlLook ScreenWindow::lookOf(const Control& control) const {
                                        : QRectF(origin_ + area.topLeft() * scale_, area.size() * scale_)
                                              .toAlignedRect()
                                              .adjusted(-1, -1, 1, 1);
-    return {control.revision(), form_->shownOnScreen(control), reach};
+    return {revisionWithContainers(control), form_->shownOnScreen(control), reach};
 }
 
-// A control also changes place or shows and hides with its containers.
 QRegion ScreenWindow::changedControls() {
     QRegion changed;
     for (const auto& c : form_->controls()) {
         ControlLook& painted = paintedControls_[c->index()];
+        if (revisionWithContainers(*c) == painted.revision) continue;
         const ControlLook now = lookOf(*c);
-        if (now == painted) continue;
         if (painted.shown) changed += painted.reach;
         if (now.shown) changed += now.reach;
         painted = now;
@@ -189,7 +198,9 @@ void ScreenWindow::refresh(const Registry& registry) {
         for (const Control* c : {painted_.hovered, painted_.pressed, now.hovered, now.pressed})
             if (c && paintedControls_[c->index()].shown) changed += paintedControls_[c->index()].reach;
     painted_ = now;
-    if (!changed.isEmpty()) update(changed.intersected(rect()));
+    // Painted now rather than at the event loop's next turn: a timer's tick
+    // wakes the program once.
+    if (!changed.isEmpty()) repaint(changed.intersected(rect()));
     updateCursor(now.hovered);
 }
 

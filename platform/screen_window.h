@@ -60,7 +60,7 @@ private:
     };
     // What the window last showed of a control.
     struct ControlLook {
-        std::uint64_t revision = 0;
+        std::uint64_t revision = 0;  // its own and its containers' together
         bool shown = false;
         QRect reach;  // the window pixels its painting may touch
         bool operator==(const ControlLook&) const = default;
@@ -72,6 +72,7 @@ private:
 
     QPointF toDesign(QPointF widgetPx) const { return (widgetPx - origin_) / scale_; }
     QRect placeOfControl(const Control& control) const;
+    std::uint64_t revisionWithContainers(const Control& control) const;
     ControlLook lookOf(const Control& control) const;
     QRegion changedControls();
     QRect wantedGeometry() const;
