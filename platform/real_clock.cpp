@@ -34,7 +34,8 @@ void RealClock::arm(const Registry& registry) {
         return;
     }
     // Due times come from the core's clock, so a late wake-up shortens the next wait: no drift.
-    timer_.start(static_cast<int>(std::clamp<std::int64_t>(*due - now(), 0, 24 * 3600 * 1000)));
+    const std::int64_t wake = (*due + kStepMs - 1) / kStepMs * kStepMs;
+    timer_.start(static_cast<int>(std::clamp<std::int64_t>(wake - elapsed_.elapsed(), 0, 24 * 3600 * 1000)));
 }
 
 }  // namespace ykt::platform

@@ -13,12 +13,18 @@ class Registry;
 namespace ykt::platform {
 
 // The monotonic clock that drives the core's timers: milliseconds since the
-// program started, and a single-shot timer set for the next timer due.
+// program started, read in steps of kStepMs, and a single-shot timer set for
+// the end of the step in which the next timer falls due. Timers due within
+// one step tick in one wake-up and one repaint (the menu's flag every 300 ms
+// with its banner every 100 ms), and a timer started in a tick counts from
+// the step, not from how late the wake-up came, so such timers stay together.
 class RealClock : public QObject {
 public:
+    static constexpr std::int64_t kStepMs = 10;
+
     explicit RealClock(std::function<void()> onDue);
 
-    std::int64_t now() const { return elapsed_.elapsed(); }
+    std::int64_t now() const { return elapsed_.elapsed() / kStepMs * kStepMs; }
     // Sets the timer for the registry's next timer due; while a handler is
     // running (a modal box is open inside it) retries shortly instead.
     void arm(const Registry& registry);
