@@ -7,9 +7,9 @@
 #include "desktop_program.h"
 #include "desktop_environment.h"
 #include "flash/flash_host.h"
+#include "media_module.h"
 #include "program.h"
 #include "services.h"
-#include "video/video_player.h"
 
 int main(int argc, char** argv) {
     ykt::platform::keepFewMallocArenas();
@@ -20,8 +20,6 @@ int main(int argc, char** argv) {
     ykt::platform::useUtf8Characters();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ykt::kApplicationTitle);
-    // The video player chooses the media backend, so it registers before any
-    // other multimedia object exists.
     ykt::platform::registerVideoPlayer();
     ykt::platform::registerFlashPlayer();
     return ykt::platform::runDesktopProgram(ykt::registerScreens);

@@ -15,6 +15,21 @@ void warnOnce(const std::string& file, const std::string& fault) {
     if (warned.insert(file).second) std::cerr << "ykt: picture " << file << ": " << fault << '\n';
 }
 
+// The name's suffix picks the decoder, so that only its image plugin loads;
+// a file whose content is of another format (a GIF named .jpg) is read again
+// by its content.
+QImage readPicture(const QString& path, QString& fault) {
+    QImageReader bySuffix(path, QFileInfo(path).suffix().toLatin1());
+    bySuffix.setAutoDetectImageFormat(false);
+    QImage image = bySuffix.read();
+    if (!image.isNull()) return image;
+    QImageReader byContent(path);
+    byContent.setDecideFormatFromContent(true);
+    image = byContent.read();
+    if (image.isNull()) fault = byContent.errorString();
+    return image;
+}
+
 }  // namespace
 
 PictureStore::PictureStore(const QString& appFolder) : folder_(appFolder + "/pictures/") {}
@@ -31,11 +46,10 @@ const QPixmap* PictureStore::find(const PictureRef& picture) {
         if (!QFileInfo(path).isFile()) {
             warnOnce(picture.file, "missing in " + folder_.toStdString());
         } else {
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            QImage image = reader.read();
+            QString fault;
+            const QImage image = readPicture(path, fault);
             if (image.isNull())
-                warnOnce(picture.file, "cannot be read (" + reader.errorString().toStdString() + ")");
+                warnOnce(picture.file, "cannot be read (" + fault.toStdString() + ")");
             else
                 pixmap = QPixmap::fromImage(image);
         }

@@ -1,44 +1,15 @@
 #include "sound_player.h"
 
-#include <QFileInfo>
-#include <QUrl>
+#include "media_module.h"
 
 namespace ykt::platform {
 
-SoundPlayer::SoundPlayer(const QString& appFolder) : defaultSound_(appFolder + "/default.wav") {
-    connect(&effect_, &QSoundEffect::statusChanged, this, &SoundPlayer::statusChanged);
-}
-
 void SoundPlayer::play(const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    start(QFileInfo(file).isFile() ? file : defaultSound_);
-}
-
-void SoundPlayer::start(const QString& file) {
-    effect_.stop();
-    const QUrl source = QUrl::fromLocalFile(file);
-    playWhenReady_ = true;
-    if (effect_.source() != source)
-        effect_.setSource(source);  // loads in the background; statusChanged plays it
-    else
-        statusChanged();
-}
-
-void SoundPlayer::statusChanged() {
-    if (!playWhenReady_) return;
-    switch (effect_.status()) {
-        case QSoundEffect::Ready:
-            playWhenReady_ = false;
-            effect_.play();
-            break;
-        case QSoundEffect::Error:
-            playWhenReady_ = false;
-            // An unplayable file gives way to the default sound, once.
-            if (effect_.source() != QUrl::fromLocalFile(defaultSound_) && QFileInfo(defaultSound_).isFile())
-                start(defaultSound_);
-            break;
-        default: break;  // still loading
+    if (!moduleAsked_) {
+        moduleAsked_ = true;
+        if (MediaModule* module = mediaModule(appFolder_)) channel_ = module->makeSoundPlayer(appFolder_);
     }
+    if (channel_) channel_->play(path);
 }
 
 }  // namespace ykt::platform

@@ -1,28 +1,23 @@
 #pragma once
 
-#include <QObject>
-#include <QSoundEffect>
 #include <QString>
+#include <memory>
 
 #include "services.h"
 
 namespace ykt::platform {
 
-// The program's one sound channel: a new sound stops the one playing. A file
-// that is missing or cannot be played is replaced by <appFolder>/default.wav;
-// nothing is ever reported.
-class SoundPlayer : public QObject, public ykt::SoundPlayer {
+// The program's one sound channel. The media module that plays it loads
+// with the first sound; without the module every sound is silent.
+class SoundPlayer : public ykt::SoundPlayer {
 public:
-    explicit SoundPlayer(const QString& appFolder);
+    explicit SoundPlayer(const QString& appFolder) : appFolder_(appFolder) {}
     void play(const std::string& path) override;
 
 private:
-    void start(const QString& file);
-    void statusChanged();
-
-    QString defaultSound_;
-    QSoundEffect effect_;
-    bool playWhenReady_ = false;
+    QString appFolder_;
+    std::unique_ptr<ykt::SoundPlayer> channel_;
+    bool moduleAsked_ = false;
 };
 
 }  // namespace ykt::platform

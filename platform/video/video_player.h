@@ -18,11 +18,6 @@ namespace ykt::platform {
 
 class VideoControls;
 
-// Registers the maker of the media player for controls of kind MediaPlayer.
-// Call it at start, before anything else of Qt Multimedia runs: it also
-// chooses the GStreamer backend.
-void registerVideoPlayer();
-
 // The media player of one control, as a child of `parent` over the
 // control's rectangle: its source is the stored media path, taken from the
 // application folder when relative.

@@ -75,6 +75,9 @@ protected:
         QImage good(8, 6, QImage::Format_RGB32);
         good.fill(Qt::green);
         ASSERT_TRUE(good.save(folder.filePath("pictures/good.png")));
+        // A picture replaced by one of another format under the same name.
+        ASSERT_TRUE(good.save(folder.filePath("pictures/png-named.jpg"), "PNG"));
+        ASSERT_TRUE(good.save(folder.filePath("pictures/jpeg-named.gif"), "JPEG"));
         QFile broken(folder.filePath("pictures/broken.jpg"));
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture");
@@ -91,6 +94,15 @@ TEST_F(Pictures, MissingAndBrokenPicturesGiveNothingAndGoodOnesDecode) {
     EXPECT_EQ(store.find(ref("broken.jpg")), nullptr);
     EXPECT_EQ(store.find(ref("missing.png")), nullptr);
     EXPECT_EQ(store.find(std::optional<PictureRef>()), nullptr);
+}
+
+TEST_F(Pictures, APictureIsReadByItsContentWhenItsNameSaysAnotherFormat) {
+    PictureStore store(folder.path());
+    for (const char* file : {"png-named.jpg", "jpeg-named.gif"}) {
+        const QPixmap* picture = store.find(ref(file));
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->size(), QSize(8, 6)) << file;
+    }
 }
 
 // A form painted into an image at the design's own scale.

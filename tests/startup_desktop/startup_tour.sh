@@ -77,6 +77,11 @@ echo "start-up client area at $X,$Y, scale $scale"
 hints=$(xprop -id "$(startup_window)" _MOTIF_WM_HINTS)
 [[ $hints == *"= 0x3, 0x24, 0x1a"* ]] || fail "the window manager hints are $hints"
 echo "ok: title-bar hints $hints"
+# The media stack and the web engine load with the first sound and the
+# water-cycle window, not at start.
+heavy=$(grep -c -E 'libQt6Multimedia|libpulse|libgst|libQt6WebEngine' "/proc/$program/maps" || true)
+[ "$heavy" -eq 0 ] || fail "$heavy media or web-engine mappings with the start-up window on screen"
+echo "ok: no media or web-engine library loaded at start"
 sleep 1
 crop "${rows_band[@]}" "$work/cover.png"
 window_shows "$list_x" "$list_y" 255 255 255 && fail "the list is seen through the cover"

@@ -1,6 +1,6 @@
 // The desktop program with the main menu, the four video windows, the
 // field-study hub that they enable when they close, and the media player
-// registered: the host of the real-window video tour.
+// module registered: the host of the real-window video tour.
 // It runs from a folder whose designs, pictures, sounds and videos are those
 // of the built application folder.
 
@@ -11,7 +11,7 @@
 #include "desktop_program.h"
 #include "registry.h"
 #include "services.h"
-#include "video_player.h"
+#include "media_module.h"
 #include "video_window.h"
 
 int main(int argc, char** argv) {
