@@ -118,6 +118,7 @@ void Desktop::showWindow(Form& form) {
     window.show();
     window.raise();
     window.activateWindow();
+    window.makeInputWidgets();
 }
 
 void Desktop::holdActivation(const Form& form) {

@@ -1,5 +1,6 @@
 #include "desktop_environment.h"
 
+#include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 #include <malloc.h>
 #include <xcb/xcb.h>
@@ -46,5 +47,10 @@ void useUtf8Characters() {
 }
 
 void keepFewMallocArenas() { mallopt(M_ARENA_MAX, 2); }
+
+// FcInit is thread-safe; the toolkit's own call returns at once once it is done.
+std::jthread loadFontConfigurationEarly() {
+    return std::jthread([] { FcInit(); });
+}
 
 }  // namespace ykt::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 
 namespace ykt::platform {
 
@@ -21,5 +22,11 @@ void useUtf8Characters();
 // arenas of their own whose freed memory the process keeps: about 1.5 MB
 // more for each video window opened and closed, all day long.
 void keepFewMallocArenas();
+
+// Reads the font configuration (its files and font caches: several
+// milliseconds) on a thread of its own while the application object starts,
+// so that the first text of the first window finds it loaded. The thread
+// ends by itself; it is joined when the returned object goes.
+std::jthread loadFontConfigurationEarly();
 
 }  // namespace ykt::platform

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <set>
@@ -17,45 +19,53 @@ void warnOnce(const std::string& file, const std::string& fault) {
 
 // The name's suffix picks the decoder, so that only its image plugin loads;
 // a file whose content is of another format (a GIF named .jpg) is read again
-// by its content.
-QImage readPicture(const QString& path, QString& fault) {
+// by its content. Runs on any thread.
+ReadPicture readPicture(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {{}, "missing in " + QFileInfo(path).path().toStdString()};
     QImageReader bySuffix(path, QFileInfo(path).suffix().toLatin1());
     bySuffix.setAutoDetectImageFormat(false);
     QImage image = bySuffix.read();
-    if (!image.isNull()) return image;
+    if (!image.isNull()) return {image, {}};
     QImageReader byContent(path);
     byContent.setDecideFormatFromContent(true);
     image = byContent.read();
-    if (image.isNull()) fault = byContent.errorString();
-    return image;
+    if (image.isNull()) return {{}, "cannot be read (" + byContent.errorString().toStdString() + ")"};
+    return {image, {}};
 }
 
 }  // namespace
 
 PictureStore::PictureStore(const QString& appFolder) : folder_(appFolder + "/pictures/") {}
 
+// The files not decoded yet are read side by side on the thread pool; a
+// picture becomes a pixmap on the window's own thread.
 void PictureStore::decode(const std::vector<PictureRef>& pictures) {
-    for (const PictureRef& p : pictures) find(p);
+    std::vector<std::string> files;
+    QStringList paths;
+    for (const PictureRef& p : pictures) {
+        if (decoded_.count(p.file) || std::find(files.begin(), files.end(), p.file) != files.end()) continue;
+        files.push_back(p.file);
+        paths << pathOf(p.file);
+    }
+    const QList<ReadPicture> read = QtConcurrent::blockingMapped(paths, readPicture);
+    for (std::size_t i = 0; i < files.size(); ++i) keep(files[i], read[static_cast<qsizetype>(i)]);
 }
 
 const QPixmap* PictureStore::find(const PictureRef& picture) {
     auto it = decoded_.find(picture.file);
-    if (it == decoded_.end()) {
-        const QString path = folder_ + QString::fromStdString(picture.file);
-        std::optional<QPixmap> pixmap;
-        if (!QFileInfo(path).isFile()) {
-            warnOnce(picture.file, "missing in " + folder_.toStdString());
-        } else {
-            QString fault;
-            const QImage image = readPicture(path, fault);
-            if (image.isNull())
-                warnOnce(picture.file, "cannot be read (" + fault.toStdString() + ")");
-            else
-                pixmap = QPixmap::fromImage(image);
-        }
-        it = decoded_.emplace(picture.file, std::move(pixmap)).first;
-    }
+    if (it == decoded_.end()) it = keep(picture.file, readPicture(pathOf(picture.file)));
     return it->second ? &*it->second : nullptr;
+}
+
+QString PictureStore::pathOf(const std::string& file) const { return folder_ + QString::fromStdString(file); }
+
+PictureStore::Decoded::iterator PictureStore::keep(const std::string& file, const ReadPicture& read) {
+    std::optional<QPixmap> pixmap;
+    if (read.image.isNull())
+        warnOnce(file, read.fault);
+    else
+        pixmap = QPixmap::fromImage(read.image);
+    return decoded_.emplace(file, std::move(pixmap)).first;
 }
 
 void PictureStore::draw(QPainter& painter, const QPixmap& picture, const QRectF& target) {

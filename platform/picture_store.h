@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QRectF>
@@ -13,6 +14,12 @@
 #include "design.h"
 
 namespace ykt::platform {
+
+// One picture file as read: its image, or why there is none.
+struct ReadPicture {
+    QImage image;
+    std::string fault;
+};
 
 // The decoded pictures of one loaded form, read from <appFolder>/pictures.
 // A missing or broken picture draws nothing; it is reported on stderr once
@@ -33,10 +40,13 @@ public:
     void draw(QPainter& painter, const QPixmap& picture, const QRectF& target);
 
 private:
+    using Decoded = std::map<std::string, std::optional<QPixmap>>;
+    QString pathOf(const std::string& file) const;
+    Decoded::iterator keep(const std::string& file, const ReadPicture& read);
     const QPixmap& scaled(const QPixmap& picture, QSize size, Qt::TransformationMode mode);
 
     QString folder_;
-    std::map<std::string, std::optional<QPixmap>> decoded_;
+    Decoded decoded_;
     std::map<std::tuple<qint64, int, int, int>, QPixmap> scaled_;  // by picture, width, height and mode
 };
 

@@ -14,6 +14,7 @@
 #include "registry.h"
 #include "taskbar_state.h"
 #include "window_hints.h"
+#include "x11_window.h"
 
 namespace ykt::platform {
 
@@ -64,8 +65,16 @@ ScreenWindow::ScreenWindow(Desktop& desktop, Form& form)
     if (d.window == WindowStyle::Bordered) limitTitleBar(*this, d.controlBox, d.moveable);
     makeEmbeddedWidgets();
     for (const auto& c : form.controls()) paintedControls_.push_back(lookOf(*c));
+}
+
+// The display gets the window's show first; the text boxes, options and lists
+// are made while the window manager frames it (their fonts take a while to
+// load the first time). Nothing is painted or typed before they exist.
+void ScreenWindow::makeInputWidgets() {
+    if (inputs_ || !form_) return;
+    if (xcb_connection_t* x = x11Connection()) xcb_flush(x);
     Desktop* host = &desktop_;
-    inputs_ = std::make_unique<InputWidgets>(*this, form, WindowMapping{origin_, scale_},
+    inputs_ = std::make_unique<InputWidgets>(*this, *form_, WindowMapping{origin_, scale_},
                                              [host](const std::function<void(Registry&)>& call) { host->deliver(call); });
 }
 

@@ -29,6 +29,8 @@ public:
 
     // The form is unloaded: its embedded widgets go now, the window hides.
     void forgetForm();
+    // Called once the window has been shown: its input widgets, made once.
+    void makeInputWidgets();
     // Puts the window at the form's place (a full screen: the whole display).
     void place();
     // The form's place was set at run time: from now on it is that of the

@@ -9,8 +9,9 @@ packages=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   nlohmann-json3-dev
-  # the desktop host keeps windows off the taskbar through XCB
-  libxcb1-dev
+  # the desktop host keeps windows off the taskbar through XCB, and reads the
+  # font configuration while the toolkit starts
+  libxcb1-dev libfontconfig-dev
   # the user database: SQLite and libsodium for the password hashes
   libsqlite3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev

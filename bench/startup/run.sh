@@ -2,7 +2,8 @@
 # Start-up of the program against a bare Qt window that paints one full-screen
 # picture, alternately on one display (Xvfb 1024x768 with openbox), RUNS runs
 # each (default 9): prints both medians of the time from the process's start
-# to its first window mapped, their ratio, the program's resident memory with
+# to its first window mapped and to that window's first paint, their ratios,
+# the program's resident memory with
 # the main menu on screen, and whether the web engine or LLVM is mapped then;
 # then the memory of the program and its helper processes with the hub on
 # screen, while the water-cycle window plays and after it closed.
@@ -37,13 +38,13 @@ tree() {
 }
 heavy_maps() { grep -c -E 'libQt6WebEngine|libLLVM' "/proc/$1/maps" || true; }
 
-once() {  # once CMD...: prints the milliseconds to the first window, then stops CMD
-  local ms pid
-  read -r ms pid < <("$probe" "$@")
+once() {  # once CMD...: prints the milliseconds to the first window and to its first paint, then stops CMD
+  local ms painted pid
+  read -r ms painted pid < <("$probe" "$@")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
-  echo "$ms"
+  echo "$ms $painted"
 }
 
 # One run of each first, unmeasured, so that both start warm.
@@ -55,13 +56,15 @@ for ((i = 0; i < runs; i++)); do
   once "$ykt" >>/tmp/ykt-startup-program.$$
   once "$bare" "$picture" >>/tmp/ykt-startup-bare.$$
 done
-program=$(median </tmp/ykt-startup-program.$$)
-floor=$(median </tmp/ykt-startup-bare.$$)
+program=$(cut -d' ' -f1 /tmp/ykt-startup-program.$$ | median)
+floor=$(cut -d' ' -f1 /tmp/ykt-startup-bare.$$ | median)
+program_paint=$(cut -d' ' -f2 /tmp/ykt-startup-program.$$ | median)
+floor_paint=$(cut -d' ' -f2 /tmp/ykt-startup-bare.$$ | median)
 rm -f /tmp/ykt-startup-program.$$ /tmp/ykt-startup-bare.$$
 
 # Memory with the main menu on screen: the start-up window's cover, then its
 # "Accés principale " button.
-read -r _ pid < <("$probe" "$ykt")
+read -r _ _ pid < <("$probe" "$ykt")
 sleep 1.5
 startup=$(find_window '^Code$' || true)
 if [ -n "$startup" ]; then
@@ -91,6 +94,8 @@ sleep 3
 closed_rss=$(tree_rss_mb "$pid")
 kill "$pid" 2>/dev/null || true
 
-echo "start-up to first window, median of $runs: program $program ms, bare Qt window $floor ms, ratio $(awk -v a="$program" -v b="$floor" 'BEGIN {printf "%.2f", a / b}')"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+echo "start-up to first window, median of $runs: program $program ms, bare Qt window $floor ms, ratio $(ratio "$program" "$floor")"
+echo "start-up to that window's first paint: program $program_paint ms, bare Qt window $floor_paint ms, ratio $(ratio "$program_paint" "$floor_paint")"
 echo "main menu on screen: resident $menu_rss MB; web-engine or LLVM libraries mapped: $menu_heavy"
 echo "program and helpers, resident: hub on screen $hub_rss MB, water-cycle window playing $playing_rss MB, after it closed $closed_rss MB"
