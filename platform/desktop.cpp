@@ -27,7 +27,10 @@ QRect displayRect() {
 }  // namespace
 
 Desktop::Desktop(QString appFolder)
-    : appFolder_(std::move(appFolder)), area_(displayRect()), clock_([this] { deliver([](Registry&) {}); }) {}
+    : appFolder_(std::move(appFolder)),
+      area_(displayRect()),
+      lastingPictures_(appFolder_),
+      clock_([this] { deliver([](Registry&) {}); }) {}
 
 Desktop::~Desktop() {
     detach();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "design_area.h"
+#include "picture_store.h"
 #include "real_clock.h"
 #include "services.h"
 
@@ -44,6 +45,11 @@ public:
 
     const DesignArea& area() const { return area_; }
     const QString& appFolder() const { return appFolder_; }
+    // Window icons and pointers, decoded once per file for the program's
+    // life: Qt keeps what it makes of a picture (an icon's copy in its pixmap
+    // cache, an X11 pointer) by the picture's identity, so a window opened
+    // again must bring the same picture, not a new one that is kept as well.
+    PictureStore& lastingPictures() { return lastingPictures_; }
 
     void createWindow(Form& form) override;
     void destroyWindow(Form& form) override;
@@ -61,6 +67,7 @@ private:
 
     QString appFolder_;
     DesignArea area_;
+    PictureStore lastingPictures_;
     Registry* registry_ = nullptr;
     RealClock clock_;
     std::map<const Form*, ScreenWindow*> windows_;

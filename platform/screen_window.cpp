@@ -56,7 +56,7 @@ ScreenWindow::ScreenWindow(Desktop& desktop, Form& form)
     // Qt puts the application's name in place of an empty title, and window
     // managers a name of their own: an empty caption is a title of one blank.
     setWindowTitle(d.caption.empty() ? QStringLiteral(" ") : QString::fromStdString(d.caption));
-    if (const QPixmap* icon = pictures_.find(d.icon)) setWindowIcon(QIcon(*icon));
+    if (const QPixmap* icon = desktop.lastingPictures().find(d.icon)) setWindowIcon(QIcon(*icon));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     place();
@@ -219,7 +219,7 @@ void ScreenWindow::updateCursor(const Control* target) {
     const Control* custom = d && d->mousePointer == kCustomPointer && d->mouseIcon ? target : nullptr;
     if (custom == cursorOf_) return;
     cursorOf_ = custom;
-    const QPixmap* icon = custom ? pictures_.find(custom->design().mouseIcon) : nullptr;
+    const QPixmap* icon = custom ? desktop_.lastingPictures().find(custom->design().mouseIcon) : nullptr;
     if (icon)
         setCursor(QCursor(*icon, custom->design().mouseIcon->hotX, custom->design().mouseIcon->hotY));
     else

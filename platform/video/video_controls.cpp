@@ -7,8 +7,23 @@
 #include <QStyle>
 #include <QToolButton>
 #include <cmath>
+#include <map>
 
 namespace ykt::platform {
+
+namespace {
+
+// The style makes new pictures each time it is asked for a standard icon,
+// and Qt's pixmap cache keeps what it paints of an icon by its pictures, for
+// the whole run: every player's controls share icons made once.
+const QIcon& controlIcon(const QWidget& widget, QStyle::StandardPixmap which) {
+    static std::map<QStyle::StandardPixmap, QIcon> icons;
+    auto it = icons.find(which);
+    if (it == icons.end()) it = icons.emplace(which, widget.style()->standardIcon(which)).first;
+    return it->second;
+}
+
+}  // namespace
 
 void togglePlayback(QMediaPlayer& player) {
     if (player.playbackState() == QMediaPlayer::PlayingState)
@@ -29,7 +44,7 @@ VideoControls::VideoControls(QMediaPlayer& player, QAudioOutput& audio, QWidget*
     row->addWidget(playPause_);
     row->addWidget(position_, 1);
     auto* speaker = new QToolButton(this);
-    speaker->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    speaker->setIcon(controlIcon(*this, QStyle::SP_MediaVolume));
     speaker->setAutoRaise(true);
     speaker->setEnabled(false);
     row->addWidget(speaker);
@@ -55,7 +70,7 @@ VideoControls::VideoControls(QMediaPlayer& player, QAudioOutput& audio, QWidget*
 
 void VideoControls::showState() {
     const bool playing = player_.playbackState() == QMediaPlayer::PlayingState;
-    playPause_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    playPause_->setIcon(controlIcon(*this, playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playPause_->setToolTip(playing ? tr("Pause") : tr("Play"));
 }
 

@@ -338,33 +338,82 @@ TEST_F(SlideShowLaunch, WithoutThePresentationApplicationItSaysSo) {
     }
 }
 
-// The event loop may end without the core (here: exit() rather than quit(),
-// which would close the windows first) while screens are loaded: their
-// windows go with the run, before the registry and its forms.
-TEST(DesktopRun, LeavesNoWindowOnceTheRunIsOver) {
-    QTemporaryDir app;
-    QDir(app.path()).mkpath("designs");
-    QFile design(app.filePath("designs/lone.json"));
-    ASSERT_TRUE(design.open(QIODevice::WriteOnly));
-    design.write(R"({"kind": "lone", "caption": "Lone screen", "window": "bordered", "client": [1500, 1500, 3000, 3000],
-                     "controls": []})");
-    design.close();
+// A program of one screen, "lone", on the offscreen desktop.
+class DesktopRun : public ::testing::Test {
+protected:
+    DesktopRun() {
+        QDir(app.path()).mkpath("designs");
+        QDir(app.path()).mkpath("pictures");
+        registry->add("lone", [](Registry& r) { return std::make_unique<Screen>(r, "lone"); });
+    }
+    void writeDesign(const char* text) {
+        QFile design(app.filePath("designs/lone.json"));
+        ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+        design.write(text);
+    }
 
-    Desktop desktop(app.path());
+    QTemporaryDir app;
+    Desktop desktop{app.path()};
     test::RecordingSoundPlayer sound;
     test::ScriptedBoxes boxes;
     test::RecordingPresentations presentations;
     test::RecordingBrowser browser;
-    {
-        Registry registry(app.path().toStdString(), Services{desktop, sound, boxes, presentations, browser});
-        registry.add("lone", [](Registry& r) { return std::make_unique<Screen>(r, "lone"); });
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        desktop.run(registry, "lone");
-        ASSERT_FALSE(registry.ended());
-        EXPECT_EQ(desktop.registry(), nullptr);
-    }
+    std::unique_ptr<Registry> registry =
+        std::make_unique<Registry>(app.path().toStdString(), Services{desktop, sound, boxes, presentations, browser});
+};
+
+// The event loop may end without the core (here: exit() rather than quit(),
+// which would close the windows first) while screens are loaded: their
+// windows go with the run, before the registry and its forms.
+TEST_F(DesktopRun, LeavesNoWindowOnceTheRunIsOver) {
+    writeDesign(R"({"kind": "lone", "caption": "Lone screen", "window": "bordered", "client": [1500, 1500, 3000, 3000],
+                    "controls": []})");
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    desktop.run(*registry, "lone");
+    ASSERT_FALSE(registry->ended());
+    EXPECT_EQ(desktop.registry(), nullptr);
+    registry.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_NE(window->windowTitle(), "Lone screen");
+}
+
+// Qt keeps what it makes of a window icon (a copy in its pixmap cache) and
+// of a pointer by the picture's identity: a window opened again must bring
+// the same pictures, or each opening adds copies that stay for the whole run.
+TEST_F(DesktopRun, AWindowOpenedAgainBringsTheSameIconAndPointerPictures) {
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(app.filePath("pictures/icon.png")));
+    ASSERT_TRUE(picture.save(app.filePath("pictures/hand.png")));
+    writeDesign(R"({"kind": "lone", "caption": "Lone screen", "window": "bordered", "client": [1500, 1500, 3000, 3000],
+                    "icon": {"file": "icon.png", "size": [32, 32], "role": "an icon"},
+                    "controls": [{"name": "Spot", "kind": "Label", "rect": [0, 0, 1500, 1500], "mousePointer": 99,
+                                  "mouseIcon": {"file": "hand.png", "size": [32, 32], "hotSpot": [12, 1], "role": "a hand"}}]})");
+    struct Looks {
+        qint64 icon, pointer;
+    };
+    std::vector<Looks> windows;
+    QTimer::singleShot(0, qApp, [&] {
+        for (int opening = 0; opening < 3; ++opening) {
+            desktop.deliver([](Registry& r) { r.pointerMove("lone", 20, 20); });
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->windowTitle() == "Lone screen")
+                    windows.push_back({window->windowIcon().pixmap(32).cacheKey(), window->cursor().pixmap().cacheKey()});
+            desktop.deliver([](Registry& r) {
+                r.unload("lone");
+                r.show("lone");
+            });
+        }
+        QCoreApplication::exit(0);
+    });
+    desktop.run(*registry, "lone");
+    ASSERT_EQ(windows.size(), 3u);
+    for (const Looks& looks : windows) {
+        EXPECT_EQ(looks.icon, windows[0].icon);
+        EXPECT_EQ(looks.pointer, windows[0].pointer);
+    }
+    EXPECT_NE(windows[0].icon, 0);
+    EXPECT_NE(windows[0].pointer, 0);
 }
 
 }  // namespace

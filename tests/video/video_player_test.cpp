@@ -18,6 +18,7 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 #include <memory>
+#include <vector>
 
 #include "design.h"
 #include "form.h"
@@ -106,6 +107,19 @@ TEST(VideoPlayer, AMissingFileLeavesTheEmptyPlayerWithItsControls) {
     EXPECT_TRUE(w.player().source().isEmpty());
     EXPECT_EQ(w.player().playbackState(), QMediaPlayer::StoppedState);
     EXPECT_NE(w.controls(), nullptr);
+}
+
+// Qt's pixmap cache keeps what it paints of an icon by the icon's pictures:
+// players opened one after another show the same pictures, not new ones.
+TEST(VideoPlayer, PlayersOpenedOneAfterAnotherShareTheirButtonPictures) {
+    QTemporaryDir emptyApp;
+    std::vector<qint64> shown;  // the play button's picture in each player
+    for (int opening = 0; opening < 2; ++opening) {
+        MadePlayer made("maratagrirt", emptyApp.path());
+        shown.push_back(made.widget->controls()->playPause().icon().pixmap(16).cacheKey());
+    }
+    EXPECT_NE(shown[0], 0);
+    EXPECT_EQ(shown[1], shown[0]);
 }
 
 TEST(VideoPlayer, AnUnplayableFileLeavesTheEmptyPlayerAndNoBox) {
