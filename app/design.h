@@ -152,5 +152,7 @@ ScreenDesign loadDesignFile(const std::string& path);
 
 // Every picture a design names, each once, in the order first met.
 std::vector<PictureRef> picturesOf(const ScreenDesign& design);
+// The pictures a screen paints: those of picturesOf but its icon and pointers.
+std::vector<PictureRef> paintedPicturesOf(const ScreenDesign& design);
 
 }  // namespace ykt

@@ -335,21 +335,28 @@ ScreenDesign loadDesignFile(const std::string& path) {
     return parseDesign(text.str(), path);
 }
 
-std::vector<PictureRef> picturesOf(const ScreenDesign& design) {
+namespace {
+
+std::vector<PictureRef> picturesOf(const ScreenDesign& design, bool iconsToo) {
     std::vector<PictureRef> out;
     std::set<std::string> seen;
     auto add = [&](const std::optional<PictureRef>& p) {
         if (p && seen.insert(p->file).second) out.push_back(*p);
     };
     add(design.picture);
-    add(design.icon);
+    if (iconsToo) add(design.icon);
     for (const ControlDesign& c : design.controls) {
         add(c.picture);
         add(c.pictureOn);
         add(c.pictureDown);
-        add(c.mouseIcon);
+        if (iconsToo) add(c.mouseIcon);
     }
     return out;
 }
+
+}  // namespace
+
+std::vector<PictureRef> picturesOf(const ScreenDesign& design) { return picturesOf(design, true); }
+std::vector<PictureRef> paintedPicturesOf(const ScreenDesign& design) { return picturesOf(design, false); }
 
 }  // namespace ykt

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentMap>
-#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <set>
@@ -21,8 +20,9 @@ void warnOnce(const std::string& file, const std::string& fault) {
 // a file whose content is of another format (a GIF named .jpg) is read again
 // by its content. Runs on any thread.
 ReadPicture readPicture(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {{}, "missing in " + QFileInfo(path).path().toStdString()};
-    QImageReader bySuffix(path, QFileInfo(path).suffix().toLatin1());
+    const QFileInfo file(path);
+    if (!file.isFile()) return {{}, "missing in " + file.path().toStdString()};
+    QImageReader bySuffix(path, file.suffix().toLatin1());
     bySuffix.setAutoDetectImageFormat(false);
     QImage image = bySuffix.read();
     if (!image.isNull()) return {image, {}};
@@ -43,7 +43,7 @@ void PictureStore::decode(const std::vector<PictureRef>& pictures) {
     std::vector<std::string> files;
     QStringList paths;
     for (const PictureRef& p : pictures) {
-        if (decoded_.count(p.file) || std::find(files.begin(), files.end(), p.file) != files.end()) continue;
+        if (decoded_.count(p.file)) continue;
         files.push_back(p.file);
         paths << pathOf(p.file);
     }

@@ -28,6 +28,7 @@ class PictureStore {
 public:
     explicit PictureStore(const QString& appFolder);
 
+    // Decodes the given pictures not decoded yet; each file once in the list (as picturesOf gives them).
     void decode(const std::vector<PictureRef>& pictures);
     // Null when the picture is missing or cannot be read. A picture that was
     // not decoded yet (one taken from another screen) is decoded now.

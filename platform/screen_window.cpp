@@ -52,7 +52,7 @@ ScreenWindow::ScreenWindow(Desktop& desktop, Form& form)
       scale_(desktop.area().scale()) {
     const ScreenDesign& d = form.design();
     if (d.window == WindowStyle::FullScreen) origin_ = desktop.area().originInDisplay();
-    pictures_.decode(picturesOf(d));
+    pictures_.decode(paintedPicturesOf(d));
     // Qt puts the application's name in place of an empty title, and window
     // managers a name of their own: an empty caption is a title of one blank.
     setWindowTitle(d.caption.empty() ? QStringLiteral(" ") : QString::fromStdString(d.caption));
